@@ -1,0 +1,96 @@
+#include "frame/frame.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+namespace talvo {
+
+void* new_block() { return ib_util_malloc(kBlockSize); }
+
+namespace {
+template <class T>
+T* store(const T& value)
+{
+    T* block = static_cast<T*>(new_block());
+    if (block) *block = value;
+    return block;
+}
+}  // namespace
+
+int* result(int value) { return store(value); }
+short* result(short value) { return store(value); }
+double* result(double value) { return store(value); }
+ISC_TIMESTAMP* result(const ISC_TIMESTAMP& value) { return store(value); }
+ISC_TIMESTAMP* result(const std::tm& value) { return store(encode(value)); }
+ISC_DATE* result_date(ISC_DATE value) { return store(value); }
+ISC_TIME* result_time(ISC_TIME value) { return store(value); }
+
+char* result_text(const char* text) { return result_text(text, std::strlen(text)); }
+
+char* result_text(const char* text, std::size_t length)
+{
+    if (length > kMaxText) return nullptr;
+    char* block = static_cast<char*>(new_block());
+    if (!block) return nullptr;
+    std::memcpy(block, text, length);
+    block[length] = '\0';
+    return block;
+}
+
+char* result_format(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    va_list again;
+    va_copy(again, args);
+    // Measure first: a block is taken only when the text fits.
+    const int length = std::vsnprintf(nullptr, 0, format, args);
+    va_end(args);
+    char* block = nullptr;
+    if (length >= 0 && static_cast<std::size_t>(length) <= kMaxText) {
+        block = static_cast<char*>(new_block());
+        if (block) std::vsnprintf(block, kBlockSize, format, again);
+    }
+    va_end(again);
+    return block;
+}
+
+ISC_TIMESTAMP* result_day(std::int64_t day, ISC_TIME time)
+{
+    if (!valid_day(day)) return nullptr;
+    return result(encode_day(day, time));
+}
+
+std::tm decode(const ISC_TIMESTAMP* ts)
+{
+    std::tm t{};
+    isc_decode_timestamp(ts, &t);
+    return t;
+}
+
+ISC_TIMESTAMP encode(const std::tm& t)
+{
+    ISC_TIMESTAMP ts{};
+    isc_encode_timestamp(&t, &ts);
+    return ts;
+}
+
+int int32_or_min(std::int64_t value)
+{
+    return value < INT_MIN || value > INT_MAX ? INT_MIN : static_cast<int>(value);
+}
+
+int int32_or_min(long double value)
+{
+    if (std::isnan(value)) return INT_MIN;
+    const long double whole = std::trunc(value);
+    if (whole < static_cast<long double>(INT_MIN) || whole > static_cast<long double>(INT_MAX)) return INT_MIN;
+    return static_cast<int>(whole);
+}
+
+}  // namespace talvo
+
+TALVO_EXPORT ISC_TIMESTAMP* gen_ib_date(struct tm* t) { return talvo::result(*t); }

@@ -1,0 +1,301 @@
+#include "db.h"
+
+#include <ibase.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace sqltest {
+namespace {
+
+std::string status_text(const ISC_STATUS* status)
+{
+    std::string text;
+    char buffer[1024];
+    const ISC_STATUS* p = status;
+    while (fb_interpret(buffer, sizeof buffer, &p) > 0) {
+        if (!text.empty()) text += "; ";
+        text += buffer;
+    }
+    return text;
+}
+
+void check(const ISC_STATUS* status, const std::string& what)
+{
+    if (status[0] == 1 && status[1] != 0) throw std::runtime_error(what + ": " + status_text(status));
+}
+
+std::string env(const char* name, const char* fallback)
+{
+    const char* v = std::getenv(name);
+    return v && *v ? v : fallback;
+}
+
+// Statements of a script, split at semicolons outside quotes and comments.
+std::vector<std::string> split_script(const std::string& script)
+{
+    std::vector<std::string> statements;
+    std::string current;
+    for (std::size_t i = 0; i < script.size(); ++i) {
+        const char c = script[i];
+        if (c == '-' && i + 1 < script.size() && script[i + 1] == '-') {
+            while (i < script.size() && script[i] != '\n') ++i;
+            current += '\n';
+        } else if (c == '/' && i + 1 < script.size() && script[i + 1] == '*') {
+            const std::size_t end = script.find("*/", i + 2);
+            i = end == std::string::npos ? script.size() : end + 1;
+        } else if (c == '\'') {
+            const std::size_t end = script.find('\'', i + 1);
+            const std::size_t stop = end == std::string::npos ? script.size() : end + 1;
+            current.append(script, i, stop - i);
+            i = stop - 1;
+        } else if (c == ';') {
+            if (current.find_first_not_of(" \t\r\n") != std::string::npos) statements.push_back(current);
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    if (current.find_first_not_of(" \t\r\n") != std::string::npos) statements.push_back(current);
+    return statements;
+}
+
+std::string shortest_double(double d)
+{
+    if (std::isnan(d)) return "NaN";
+    if (std::isinf(d)) return d < 0 ? "-Infinity" : "Infinity";
+    char buffer[64];
+    for (int precision = 1; precision <= 17; ++precision) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", precision, d);
+        if (std::strtod(buffer, nullptr) == d) break;
+    }
+    return buffer;
+}
+
+std::string scaled_integer(long long v, int scale)
+{
+    std::string digits = std::to_string(v < 0 ? -static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v));
+    if (scale < 0) {
+        const std::size_t places = static_cast<std::size_t>(-scale);
+        if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
+        digits.insert(digits.size() - places, ".");
+    }
+    return (v < 0 ? "-" : "") + digits;
+}
+
+std::string fraction(ISC_TIME time)
+{
+    if (time % 10000 == 0) return "";
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, ".%04u", time % 10000);
+    return buffer;
+}
+
+class Database {
+public:
+    Database()
+    {
+        const std::string dir = env("TALVO_DB_DIR", "/tmp");
+        std::string mkdir = "mkdir -p '" + dir + "'";
+        if (std::system(mkdir.c_str()) != 0) throw std::runtime_error("cannot make " + dir);
+        path_ = dir + "/sqltest-" + std::to_string(getpid()) + ".fdb";
+        std::remove(path_.c_str());
+
+        std::string dpb;
+        dpb += static_cast<char>(isc_dpb_version1);
+        auto add = [&dpb](char item, const std::string& text) {
+            dpb += item;
+            dpb += static_cast<char>(text.size());
+            dpb += text;
+        };
+        add(isc_dpb_user_name, "SYSDBA");
+        add(isc_dpb_lc_ctype, "UTF8");
+        add(isc_dpb_set_db_charset, "UTF8");
+        ISC_STATUS_ARRAY status;
+        isc_create_database(status, 0, path_.c_str(), &db_, static_cast<short>(dpb.size()), dpb.data(), 0);
+        check(status, "create database " + path_);
+
+        std::ifstream in(env("TALVO_SQL_SCRIPT", "sql/talvo.sql"));
+        if (!in) throw std::runtime_error("cannot read the declarations script");
+        std::stringstream script;
+        script << in.rdbuf();
+        for (const std::string& statement : split_script(script.str())) execute(statement);
+    }
+
+    ~Database()
+    {
+        ISC_STATUS_ARRAY status;
+        if (db_) isc_drop_database(status, &db_);
+    }
+
+    void execute(const std::string& statement)
+    {
+        ISC_STATUS_ARRAY status;
+        isc_tr_handle tr = 0;
+        isc_start_transaction(status, &tr, 1, &db_, 0, nullptr);
+        check(status, "start transaction");
+        isc_dsql_execute_immediate(status, &db_, &tr, 0, statement.c_str(), SQL_DIALECT_V6, nullptr);
+        if (status[0] == 1 && status[1] != 0) {
+            const std::string error = status_text(status);
+            ISC_STATUS_ARRAY ignored;
+            isc_rollback_transaction(ignored, &tr);
+            throw std::runtime_error(statement + ": " + error);
+        }
+        isc_commit_transaction(status, &tr);
+        check(status, "commit");
+    }
+
+    std::vector<std::string> row(const std::string& select)
+    {
+        ISC_STATUS_ARRAY status;
+        isc_tr_handle tr = 0;
+        isc_start_transaction(status, &tr, 1, &db_, 0, nullptr);
+        check(status, "start transaction");
+        isc_stmt_handle stmt = 0;
+        std::vector<std::string> values;
+        try {
+            isc_dsql_allocate_statement(status, &db_, &stmt);
+            check(status, "allocate statement");
+            std::unique_ptr<char[]> storage(new char[XSQLDA_LENGTH(64)]());
+            XSQLDA* out = reinterpret_cast<XSQLDA*>(storage.get());
+            out->version = SQLDA_VERSION1;
+            out->sqln = 64;
+            isc_dsql_prepare(status, &tr, &stmt, 0, select.c_str(), SQL_DIALECT_V6, out);
+            check(status, select);
+            if (out->sqld > out->sqln) throw std::runtime_error("too many columns");
+            std::vector<std::vector<char>> buffers(out->sqld);
+            std::vector<short> nulls(out->sqld);
+            for (int i = 0; i < out->sqld; ++i) {
+                XSQLVAR& var = out->sqlvar[i];
+                buffers[i].assign(var.sqllen + sizeof(short) + 8, 0);
+                var.sqldata = buffers[i].data();
+                var.sqlind = &nulls[i];
+            }
+            isc_dsql_execute(status, &tr, &stmt, SQL_DIALECT_V6, nullptr);
+            check(status, select);
+            const ISC_STATUS fetched = isc_dsql_fetch(status, &stmt, SQL_DIALECT_V6, out);
+            check(status, select);
+            if (fetched == 100) throw std::runtime_error("no row: " + select);
+            for (int i = 0; i < out->sqld; ++i) values.push_back(text_of(out->sqlvar[i], tr));
+        } catch (...) {
+            ISC_STATUS_ARRAY ignored;
+            if (stmt) isc_dsql_free_statement(ignored, &stmt, DSQL_drop);
+            isc_rollback_transaction(ignored, &tr);
+            throw;
+        }
+        isc_dsql_free_statement(status, &stmt, DSQL_drop);
+        isc_commit_transaction(status, &tr);
+        return values;
+    }
+
+private:
+    std::string text_of(const XSQLVAR& var, isc_tr_handle& tr)
+    {
+        if ((var.sqltype & 1) && *var.sqlind < 0) return "<null>";
+        const char* data = var.sqldata;
+        switch (var.sqltype & ~1) {
+        case SQL_SHORT: return scaled_integer(*reinterpret_cast<const short*>(data), var.sqlscale);
+        case SQL_LONG: return scaled_integer(*reinterpret_cast<const ISC_LONG*>(data), var.sqlscale);
+        case SQL_INT64: return scaled_integer(*reinterpret_cast<const ISC_INT64*>(data), var.sqlscale);
+        case SQL_DOUBLE: return shortest_double(*reinterpret_cast<const double*>(data));
+        case SQL_FLOAT: return shortest_double(*reinterpret_cast<const float*>(data));
+        case SQL_TEXT: return std::string(data, var.sqllen);
+        case SQL_VARYING:
+            return std::string(data + sizeof(short), *reinterpret_cast<const unsigned short*>(data));
+        case SQL_TIMESTAMP: {
+            const auto* ts = reinterpret_cast<const ISC_TIMESTAMP*>(data);
+            std::tm t{};
+            isc_decode_timestamp(ts, &t);
+            char buffer[80];
+            std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", t.tm_year + 1900, t.tm_mon + 1,
+                          t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
+            return buffer + fraction(ts->timestamp_time);
+        }
+        case SQL_TYPE_DATE: {
+            std::tm t{};
+            isc_decode_sql_date(reinterpret_cast<const ISC_DATE*>(data), &t);
+            char buffer[48];
+            std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
+            return buffer;
+        }
+        case SQL_TYPE_TIME: {
+            const auto* time = reinterpret_cast<const ISC_TIME*>(data);
+            std::tm t{};
+            isc_decode_sql_time(time, &t);
+            char buffer[48];
+            std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", t.tm_hour, t.tm_min, t.tm_sec);
+            return buffer + fraction(*time);
+        }
+        case SQL_BLOB: return blob_text(*reinterpret_cast<const ISC_QUAD*>(data), tr);
+        default: throw std::runtime_error("unexpected column type " + std::to_string(var.sqltype));
+        }
+    }
+
+    std::string blob_text(ISC_QUAD id, isc_tr_handle& tr)
+    {
+        ISC_STATUS_ARRAY status;
+        isc_blob_handle blob = 0;
+        isc_open_blob2(status, &db_, &tr, &blob, &id, 0, nullptr);
+        check(status, "open blob");
+        std::string text;
+        char buffer[32768];
+        for (;;) {
+            unsigned short length = 0;
+            const ISC_STATUS rc = isc_get_segment(status, &blob, &length, sizeof buffer, buffer);
+            if (rc != 0 && rc != isc_segment) break;
+            text.append(buffer, length);
+        }
+        isc_close_blob(status, &blob);
+        return text;
+    }
+
+    std::string path_;
+    isc_db_handle db_ = 0;
+};
+
+Database& database()
+{
+    static Database db;
+    return db;
+}
+
+}  // namespace
+
+std::string value(const std::string& expression)
+{
+    return row("select " + expression + " from rdb$database").at(0);
+}
+
+std::vector<std::string> row(const std::string& select) { return database().row(select); }
+
+void execute(const std::string& statement) { database().execute(statement); }
+
+void expect_values(const Cases& cases)
+{
+    for (const auto& [expression, expected] : cases) {
+        try {
+            EXPECT_EQ(value(expression), expected) << expression;
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << expression << ": " << e.what();
+        }
+    }
+}
+
+void expect_null(const std::vector<std::string>& expressions)
+{
+    Cases cases;
+    for (const std::string& e : expressions) cases.emplace_back(e, "<null>");
+    expect_values(cases);
+}
+
+}  // namespace sqltest

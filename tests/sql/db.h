@@ -1,0 +1,27 @@
+// A fresh database in the embedded engine with the module's declarations applied,
+// and typed access to the values SQL gives back.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace sqltest {
+
+// One value as text: integers in decimal, doubles in their shortest exact form,
+// timestamps as "YYYY-MM-DD HH:MM:SS" (a fraction as ".ffff"), texts as UTF-8,
+// blobs as their bytes, and SQL NULL as "<null>".
+std::string value(const std::string& expression);
+// The first row of a whole SELECT statement, one text per column.
+std::vector<std::string> row(const std::string& select);
+// Runs a statement (DDL or DML) and commits it.
+void execute(const std::string& statement);
+
+// Checks each expression against its expected text; failures name the expression.
+using Cases = std::vector<std::pair<std::string, std::string>>;
+void expect_values(const Cases& cases);
+
+// Every expression must give SQL NULL.
+void expect_null(const std::vector<std::string>& expressions);
+
+}  // namespace sqltest

@@ -1,0 +1,28 @@
+#!/bin/sh
+# symbols.sh MODULE DECLARATIONS: the module exports exactly the declared entry
+# points, besides its C-level routines and data objects, which SQL never names.
+set -eu
+module=$1
+script=$2
+c_level='gen_ib_date decode_language intern_zahlrunden intern_upper findchar
+intern_excelstring intern_replacestring intern_blobaspchar md5 md5_init md5_update
+md5_final get_system_time get_random_info get_mac_address get_ieee_node_identifier
+uuid_create_v4 uuid_create_v1 _uuid_to_uuid sq_to_int uuid_to__uuid _uuid_to_guid
+get__uuid_timestamp guid_to__uuid check_uuidcompr check_uuid LANG_INDEX msec_in_day'
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+nm -D --defined-only "$module" | awk 'NF == 3 && $2 ~ /^[TDBRVWG]$/ { print $3 }' |
+  grep -v -x -E '_init|_fini' | sort -u > "$tmp/exported"
+grep -o -i -E "ENTRY_POINT[[:space:]]+'[^']+'" "$script" | sed -E "s/.*'([^']+)'/\1/" | sort > "$tmp/declared"
+printf '%s\n' $c_level | sort -u > "$tmp/c_level"
+status=0
+if [ -n "$(uniq -d "$tmp/declared")" ]; then
+  echo "declared twice:"; uniq -d "$tmp/declared"; status=1
+fi
+sort -u "$tmp/declared" -o "$tmp/declared"
+missing=$(comm -23 "$tmp/declared" "$tmp/exported")
+if [ -n "$missing" ]; then echo "declared but not exported:"; echo "$missing"; status=1; fi
+undeclared=$(comm -23 "$tmp/exported" "$tmp/declared" | comm -23 - "$tmp/c_level")
+if [ -n "$undeclared" ]; then echo "exported but not declared:"; echo "$undeclared"; status=1; fi
+echo "$(wc -l < "$tmp/declared") declared entry points, $(wc -l < "$tmp/exported") exported symbols"
+exit $status
