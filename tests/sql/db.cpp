@@ -125,8 +125,13 @@ public:
         isc_create_database(status, 0, path_.c_str(), &db_, static_cast<short>(dpb.size()), dpb.data(), 0);
         check(status, "create database " + path_);
 
-        std::ifstream in(env("TALVO_SQL_SCRIPT", "sql/talvo.sql"));
-        if (!in) throw std::runtime_error("cannot read the declarations script");
+        run_script(env("TALVO_SQL_SCRIPT", "sql/talvo.sql"));
+    }
+
+    void run_script(const std::string& path)
+    {
+        std::ifstream in(path);
+        if (!in) throw std::runtime_error("cannot read " + path);
         std::stringstream script;
         script << in.rdbuf();
         for (const std::string& statement : split_script(script.str())) execute(statement);
@@ -279,6 +284,8 @@ std::string value(const std::string& expression)
 std::vector<std::string> row(const std::string& select) { return database().row(select); }
 
 void execute(const std::string& statement) { database().execute(statement); }
+
+void run_script(const std::string& path) { database().run_script(path); }
 
 void expect_values(const Cases& cases)
 {

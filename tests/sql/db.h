@@ -16,6 +16,8 @@ std::string value(const std::string& expression);
 std::vector<std::string> row(const std::string& select);
 // Runs a statement (DDL or DML) and commits it.
 void execute(const std::string& statement);
+// Runs every statement of a script file, each committed.
+void run_script(const std::string& path);
 
 // Checks each expression against its expected text; failures name the expression.
 using Cases = std::vector<std::pair<std::string, std::string>>;
