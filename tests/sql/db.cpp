@@ -79,6 +79,8 @@ std::string shortest_double(double d)
         std::snprintf(buffer, sizeof buffer, "%.*g", precision, d);
         if (std::strtod(buffer, nullptr) == d) break;
     }
+    // Whole numbers in plain digits: 120, not 1.2e+02.
+    if (std::strchr(buffer, 'e') && d == std::trunc(d) && std::fabs(d) < 1e17) std::snprintf(buffer, sizeof buffer, "%.0f", d);
     return buffer;
 }
 

@@ -1,0 +1,31 @@
+// Rounding and money formatting entry points (commercial rounding itself:
+// number/rounding.h).
+#pragma once
+
+#include "talvo/frame.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+double* zahlrunden(const double* value, const int* places);
+double* softround(const double* value, const int* places);
+double* roundtoeven(const double* value, const int* places);
+double* rappenrundung(const double* value);
+double* roundfloat(const double* value, const double* step);
+int* f_round(const double* value);
+int* f_truncate(const double* value);
+double* f_floor(const double* value);
+double* f_ceiling(const double* value);
+double* f_frac(const double* value);
+double* prozente(const double* a, const double* b);
+char* fixedpoint(const double* value, const int* places);
+char* fixedpointlang(const double* value, const int* places, const char* decimal_separator,
+                     const char* group_separator);
+char* euroval(const double* value);
+char* dollarval(const double* value);
+char* inputval(const double* value, const char* unit);
+
+#ifdef __cplusplus
+}
+#endif

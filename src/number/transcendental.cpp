@@ -1,0 +1,152 @@
+// Exponential, logarithms, roots, hyperbolic and area functions, trigonometry.
+#include "talvo/transcendental.h"
+
+#include "number/call.h"
+
+#include <cmath>
+
+using namespace talvo;
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+double radians(double degrees) { return static_cast<double>(degrees / 180.0L * kPi); }
+double degrees(long double radians) { return static_cast<double>(radians / kPi * 180.0L); }
+double reciprocal(double v) { return static_cast<double>(1.0L / v); }
+
+bool within_unit(double x) { return !(x < -1 || x > 1); }
+
+// The area functions: extended arithmetic around the library's double ln and sqrt.
+double area_sinh(double x) { return std::log(static_cast<double>(static_cast<long double>(x) + std::sqrt(static_cast<double>(1.0L * x * x + 1)))); }
+double area_cosh(double x) { return std::log(static_cast<double>(static_cast<long double>(x) + std::sqrt(static_cast<double>(1.0L * x * x - 1)))); }
+double area_tanh(double x) { return static_cast<double>(0.5L * std::log(static_cast<double>((1.0L + x) / (1.0L - x)))); }
+double area_coth(double x) { return static_cast<double>(0.5L * std::log(static_cast<double>((x + 1.0L) / (x - 1.0L)))); }
+
+}  // namespace
+
+TALVO_EXPORT double* f_exp(const double* x)
+{
+    return call([](double v) { return std::exp(v); }, x);
+}
+TALVO_EXPORT double* f_power(const double* x, const double* y)
+{
+    return call([](double a, double b) { return std::pow(a, b); }, x, y);
+}
+TALVO_EXPORT double* f_ln(const double* x)
+{
+    return call([](double v) { return std::log(v); }, x);
+}
+TALVO_EXPORT double* f_log10(const double* x)
+{
+    return call([](double v) { return std::log10(v); }, x);
+}
+TALVO_EXPORT double* f_log(const double* x, const double* base)
+{
+    return call([](double v, double b) { return std::log(v) / std::log(b); }, x, base);
+}
+TALVO_EXPORT double* f_sqrt(const double* x)
+{
+    return call([](double v) { return std::sqrt(v); }, x);
+}
+
+TALVO_EXPORT double* sinhyp(const double* x)
+{
+    return call([](double v) { return std::sinh(v); }, x);
+}
+TALVO_EXPORT double* coshyp(const double* x)
+{
+    return call([](double v) { return std::cosh(v); }, x);
+}
+TALVO_EXPORT double* tanhyp(const double* x)
+{
+    return call([](double v) { return std::tanh(v); }, x);
+}
+TALVO_EXPORT double* cothyp(const double* x)
+{
+    return call_in([](double v) { return v != 0; }, [](double v) { return reciprocal(std::tanh(v)); }, x);
+}
+TALVO_EXPORT double* arsinh(const double* x) { return call(area_sinh, x); }
+TALVO_EXPORT double* arcosh(const double* x)
+{
+    return call_in([](double v) { return !(v < 1); }, area_cosh, x);
+}
+TALVO_EXPORT double* artanh(const double* x)
+{
+    return call_in([](double v) { return !(v <= -1 || v >= 1); }, area_tanh, x);
+}
+TALVO_EXPORT double* arcoth(const double* x)
+{
+    return call_in([](double v) { return !(v >= -1 && v <= 1); }, area_coth, x);
+}
+
+TALVO_EXPORT double* sin_rad(const double* x)
+{
+    return call([](double v) { return std::sin(v); }, x);
+}
+TALVO_EXPORT double* cos_rad(const double* x)
+{
+    return call([](double v) { return std::cos(v); }, x);
+}
+TALVO_EXPORT double* tan_rad(const double* x)
+{
+    return call([](double v) { return std::tan(v); }, x);
+}
+TALVO_EXPORT double* cot_rad(const double* x)
+{
+    return call([](double v) { return reciprocal(std::tan(v)); }, x);
+}
+TALVO_EXPORT double* sin_deg(const double* x)
+{
+    return call([](double v) { return std::sin(radians(v)); }, x);
+}
+TALVO_EXPORT double* cos_deg(const double* x)
+{
+    return call([](double v) { return std::cos(radians(v)); }, x);
+}
+TALVO_EXPORT double* tan_deg(const double* x)
+{
+    return call([](double v) { return std::tan(radians(v)); }, x);
+}
+TALVO_EXPORT double* cot_deg(const double* x)
+{
+    return call([](double v) { return reciprocal(std::tan(radians(v))); }, x);
+}
+
+TALVO_EXPORT double* arcsin_rad(const double* x)
+{
+    return call_in(within_unit, [](double v) { return std::asin(v); }, x);
+}
+TALVO_EXPORT double* arccos_rad(const double* x)
+{
+    return call_in(within_unit, [](double v) { return std::acos(v); }, x);
+}
+TALVO_EXPORT double* arcsin_deg(const double* x)
+{
+    return call_in(within_unit, [](double v) { return degrees(std::asin(v)); }, x);
+}
+TALVO_EXPORT double* arccos_deg(const double* x)
+{
+    return call_in(within_unit, [](double v) { return degrees(std::acos(v)); }, x);
+}
+TALVO_EXPORT double* arctan_rad(const double* x)
+{
+    return call([](double v) { return std::atan(v); }, x);
+}
+TALVO_EXPORT double* arctan_deg(const double* x)
+{
+    return call([](double v) { return degrees(std::atan(v)); }, x);
+}
+// The reciprocal of the arc tangent, not its complement.
+TALVO_EXPORT double* arccot_rad(const double* x)
+{
+    return call([](double v) { return reciprocal(std::atan(v)); }, x);
+}
+TALVO_EXPORT double* arccot_deg(const double* x)
+{
+    return call([](double v) { return degrees(1.0L / std::atan(v)); }, x);
+}
+TALVO_EXPORT double* arctan2_rad(const double* y, const double* x)
+{
+    return call([](double a, double b) { return std::atan2(a, b); }, y, x);
+}

@@ -1,0 +1,74 @@
+#include "db.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using sqltest::expect_null;
+using sqltest::expect_values;
+
+TEST(SqlTranscendental, ValuesAndDomains)
+{
+    expect_values({
+        {"F_ARCCOS_DEG(-1)", "180"},
+        {"F_ARCSIN_RAD(1)", "1.5707963267948966"},
+        {"F_ARCTAN_DEG(1)", "45"},
+        {"F_ARCCOT_RAD(1)", "1.2732395447351628"},
+        {"F_LOG(8, 2)", "3"},
+        {"F_POWER(2, 10)", "1024"},
+        {"F_EXP(0)", "1"},
+        {"F_LN(1)", "0"},
+        {"F_LOG10(1000)", "3"},
+        {"F_SQRT(2.25)", "1.5"},
+        {"F_COSHYP(0)", "1"},
+        {"F_SINHYP(0)", "0"},
+        {"F_TANHYP(0)", "0"},
+        {"F_ARSINH(0)", "0"},
+        {"F_ARCOSH(1)", "0"},
+        {"F_ARTANH(0)", "0"},
+        {"F_SIN_DEG(90)", "1"},
+        {"F_COS_RAD(0)", "1"},
+        {"F_SIN_RAD(0)", "0"},
+        {"F_TAN_RAD(0)", "0"},
+        {"F_ARCTAN_RAD(0)", "0"},
+        {"F_ARCCOS_RAD(1)", "0"},
+        {"F_ARCSIN_DEG(1)", "90"},
+        {"F_ARCTAN2_RAD(0, -1)", "3.141592653589793"},
+    });
+    expect_null({"F_ARCCOS_DEG(1.5)", "F_ARCSIN_RAD(-2)", "F_ARCCOS_RAD(2)", "F_ARCSIN_DEG(1.5)", "F_ARTANH(1)",
+                 "F_ARCOTH(1)", "F_ARCOSH(0.5)", "F_COTHYP(0)"});
+}
+
+TEST(SqlTranscendental, RoundedResults)
+{
+    // within rounding of the exact values
+    for (const std::string e : {"F_COS_DEG(60) - 0.5", "F_TAN_DEG(45) - 1", "F_COT_DEG(45) - 1", "F_COT_RAD(1) - 1 / tan(1)",
+                                "F_ARCOTH(2) - ln(3) / 2", "F_ARCCOT_DEG(1) - 720 / (pi() * pi())",
+                                "F_COTHYP(1) - cosh(1) / sinh(1)"})
+        EXPECT_EQ(sqltest::value("case when abs(" + e + ") < 1e-14 then 1 else 0 end"), "1") << e;
+}
+
+TEST(SqlTranscendental, RandomNumbers)
+{
+    expect_values({
+        {"F_INTRANDOM(5, 5)", "5"},
+        {"F_GETRANDOM(0)", "0"},
+        {"case when F_RAND() between 0 and 1 then 1 else 0 end", "1"},
+        {"case when F_DOUBLERANDOM(1, 6) >= 1 and F_DOUBLERANDOM(1, 6) < 7 then 1 else 0 end", "1"},
+        {"case when F_GETRANDOM(2147483647) >= 0 then 1 else 0 end", "1"},
+        {"case when F_INTRANDOM(1, 6) between 1 and 6 then 1 else 0 end", "1"},
+    });
+}
+
+TEST(SqlTranscendental, NullInNullOut)
+{
+    expect_null({
+        "F_EXP(null)", "F_POWER(null, 1)", "F_LN(null)", "F_LOG10(null)", "F_LOG(1, null)", "F_SQRT(null)",
+        "F_SINHYP(null)", "F_COSHYP(null)", "F_TANHYP(null)", "F_COTHYP(null)", "F_ARSINH(null)", "F_ARCOSH(null)",
+        "F_ARTANH(null)", "F_ARCOTH(null)", "F_SIN_RAD(null)", "F_COS_RAD(null)", "F_TAN_RAD(null)",
+        "F_COT_RAD(null)", "F_SIN_DEG(null)", "F_COS_DEG(null)", "F_TAN_DEG(null)", "F_COT_DEG(null)",
+        "F_ARCSIN_RAD(null)", "F_ARCCOS_RAD(null)", "F_ARCSIN_DEG(null)", "F_ARCCOS_DEG(null)",
+        "F_ARCTAN_RAD(null)", "F_ARCTAN_DEG(null)", "F_ARCCOT_RAD(null)", "F_ARCCOT_DEG(null)",
+        "F_ARCTAN2_RAD(null, 1)", "F_DOUBLERANDOM(null, 1)", "F_GETRANDOM(null)", "F_INTRANDOM(1, null)",
+    });
+}
