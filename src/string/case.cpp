@@ -8,7 +8,6 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 #include <utility>
 
 using namespace talvo;
@@ -110,14 +109,22 @@ TALVO_EXPORT char* keyup(const char* s, const int* max)
 {
     if (any_null(s, max)) return nullptr;
     const std::size_t limit = *max > 0 ? static_cast<std::size_t>(*max) : 0;
-    std::string key;
-    for (const char* p = s; *p && key.size() < limit; ++p) {
-        const auto [first, second] = key_letters(StringUpTab[static_cast<unsigned char>(*p)]);
-        if (!first) continue;
-        key += first;
-        if (second && key.size() < limit) key += second;
-    }
-    return result_text(key.data(), key.size());
+    // Run once to measure and once to write, so that no buffer is needed.
+    const auto key = [&](char* out) {
+        std::size_t count = 0;
+        const auto put = [&](char c) {
+            if (out) out[count] = c;
+            ++count;
+        };
+        for (const char* p = s; *p && count < limit; ++p) {
+            const auto [first, second] = key_letters(StringUpTab[static_cast<unsigned char>(*p)]);
+            if (!first) continue;
+            put(first);
+            if (second && count < limit) put(second);
+        }
+        return count;
+    };
+    return build_text(key(nullptr), key);
 }
 
 TALVO_EXPORT char* collatebr(const char* s)

@@ -62,11 +62,11 @@ TALVO_EXPORT char* strstuff(const char* s, const int* pos, const int* count, con
     const std::int64_t length = static_cast<std::int64_t>(std::strlen(s));
     const std::int64_t ins = static_cast<std::int64_t>(std::strlen(insert));
     const std::int64_t kept = *pos > length ? length : *pos <= 0 ? 0 : *pos - 1;
-    // A negative count copies the bytes before the insertion point again, from 0 at
-    // the earliest; the result never holds more than length + ins + 1 bytes.
+    // A negative count copies the bytes before the insertion point again, from the
+    // start of s at the earliest.
     const std::int64_t resume = std::clamp<std::int64_t>(kept + *count, 0, length);
-    const std::int64_t total = std::min(kept + ins + (length - resume), length + ins + 1);
-    const std::int64_t tail = total - kept - ins;
+    const std::int64_t tail = length - resume;
+    const std::int64_t total = kept + ins + tail;
     return build_text(static_cast<std::size_t>(total), [&](char* out) {
         std::memcpy(out, s, static_cast<std::size_t>(kept));
         std::memcpy(out + kept, insert, static_cast<std::size_t>(ins));

@@ -19,6 +19,8 @@ TEST(SqlExtract, PiecesByPosition)
         {"F_RIGHT('abç', 2)", "bç"},
         {"F_STRSTUFF('abcdef', 3, 2, 'XY')", "abXYef"},
         {"F_STRSTUFF('abc', 10, 1, 'Ü')", "abcÜ"},
+        {"F_STRSTUFF('abcdef', 4, -2, 'XY')", "abcXYbcdef"},
+        {"F_STRSTUFF('abc', 2, -5, 'X')", "aXabc"},
         {"F_STRRM('abc', 1)", "ac"},
         {"F_STRRM('abc', 3)", "abc"},
         {"F_REVERSE('aéz')", "zéa"},

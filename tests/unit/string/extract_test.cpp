@@ -71,8 +71,9 @@ TEST(Extract, StrStuffReplacesFromAOneBasedPosition)
         {"count beyond removes the rest", [] { return strstuff("abcdef", n(3), n(100), "X"); }, "abX"},
         {"INT_MAX count", [] { return strstuff("abc", n(2), n(INT_MAX), ""); }, "a"},
         {"negative count repeats one byte", [] { return strstuff("abcdef", n(4), n(-1), "XY"); }, "abcXYcdef"},
-        // The result holds at most length + insert + 1 bytes.
-        {"negative count is cut", [] { return strstuff("abcdef", n(4), n(-2), "XY"); }, "abcXYbcde"},
+        // All of s after the resume point is kept, however far back it lies.
+        {"negative count repeats two", [] { return strstuff("abcdef", n(4), n(-2), "XY"); }, "abcXYbcdef"},
+        {"negative count repeats the head", [] { return strstuff("abcdef", n(5), n(-4), "-"); }, "abcd-abcdef"},
         {"before the start counts from 0", [] { return strstuff("abc", n(2), n(-5), "X"); }, "aXabc"},
         {"INT_MIN count", [] { return strstuff("abc", n(INT_MIN), n(INT_MIN), "X"); }, "Xabc"},
         {"empty s", [] { return strstuff("", n(1), n(1), "X"); }, "X"},
