@@ -14,13 +14,6 @@ using namespace talvo;
 
 namespace {
 
-char* mapped(const char* s, const CharTable& table)
-{
-    if (!s) return nullptr;
-    const std::size_t n = std::strlen(s);
-    return build_text(n, [&](char* out) { map_bytes(out, s, n, table); });
-}
-
 // Every byte of s through f, one output byte per input byte.
 template <class F>
 char* each_byte(const char* s, F f)
@@ -30,6 +23,11 @@ char* each_byte(const char* s, F f)
     return build_text(n, [&](char* out) {
         for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<char>(f(static_cast<unsigned char>(s[i])));
     });
+}
+
+char* mapped(const char* s, const CharTable& table)
+{
+    return each_byte(s, [&](unsigned char c) { return table[c]; });
 }
 
 bool in(unsigned char c, unsigned char first, unsigned char last) { return c >= first && c <= last; }
@@ -48,7 +46,7 @@ char base_letter(unsigned char u)
     return 0;
 }
 
-// The search-key letters of one capital: up to two, "" when it has none.
+// The search-key letters of one capital, up to two; the first is 0 when it has none.
 std::pair<char, char> key_letters(unsigned char u)
 {
     if (in(u, 'A', 'Z') || in(u, '0', '9')) return {static_cast<char>(u), 0};
