@@ -1,0 +1,22 @@
+// Case mapping and byte-wise character transformations (Latin-1 and Windows-1251).
+#pragma once
+
+#include "talvo/frame.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+char* upper(const char* s);
+char* lower(const char* s);
+char* rupper(const char* s);
+char* rlower(const char* s);
+char* rlatin(const char* s);
+char* propercase(const char* s);
+char* keyup(const char* s, const int* max);
+char* collatebr(const char* s);
+char* rot13(const char* s);
+
+#ifdef __cplusplus
+}
+#endif

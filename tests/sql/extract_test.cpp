@@ -1,0 +1,90 @@
+#include "db.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using sqltest::expect_null;
+using sqltest::expect_values;
+
+TEST(SqlExtract, PiecesByPosition)
+{
+    expect_values({
+        {"F_MID('abcdef', 2, 3)", "cde"},
+        {"F_MID1('abcdef', 2, 3)", "bcd"},
+        {"F_STRCOPY('abcdef', 2, 3)", "cde"},
+        {"F_MID('abc', -1, 2)", ""},
+        {"F_LEFT('äbc', 1)", "ä"},
+        {"F_LEFT('abc', -2)", ""},
+        {"F_RIGHT('abç', 2)", "bç"},
+        {"F_STRSTUFF('abcdef', 3, 2, 'XY')", "abXYef"},
+        {"F_STRSTUFF('abc', 10, 1, 'Ü')", "abcÜ"},
+        {"F_STRSTUFF('abcdef', 4, -2, 'XY')", "abcXYbcdef"},
+        {"F_STRSTUFF('abc', 2, -5, 'X')", "aXabc"},
+        {"F_STRRM('abc', 1)", "ac"},
+        {"F_STRRM('abc', 3)", "abc"},
+        {"F_REVERSE('aéz')", "zéa"},
+        {"F_STRINGLENGTH('straße')", "6"},
+        {"F_STRINGLENGTH('')", "0"},
+    });
+}
+
+TEST(SqlExtract, CountsWidthsAndTrimming)
+{
+    expect_values({
+        {"F_PADCENTER('x', 'ab', 6)", "abaxab"},
+        {"F_PADLEFT('7', '0', 3)", "007"},
+        {"F_R_PADLEFT('7', 3, '0')", "007"},
+        {"F_PADRIGHT('x', 'ab', 4)", "xaba"},
+        {"F_R_PADRIGHT('é', 3, 'ü')", "éüü"},
+        {"F_PADLEFT('abc', '', 10)", "abc"},
+        {"F_STRREPEAT('ab', 3)", "ababab"},
+        {"F_STRINGLENGTH(F_STRREPEAT('ab', 16383))", "32766"},
+        {"F_STROFCHAR('xyz', 3)", "xxx"},
+        {"F_SPACE(3) || '|'", "   |"},
+        {"F_LRTRIM('  a b ' || ascii_char(10))", "a b"},
+        {"F_LTRIM('  a ') || '|'", "a |"},
+        {"F_RTRIM('  a ') || '|'", "  a|"},
+        {"F_REPEATTRIM('a,,b,,,c', ',')", "a,b,c"},
+        {"F_REPEATTRIM('abc', NULL)", "abc"},
+    });
+}
+
+TEST(SqlExtract, ResultsTooLongForABlockAreNull)
+{
+    expect_null({"F_STRREPEAT('ab', 100000)", "F_STROFCHAR('x', 32768)", "F_SPACE(2147483647)",
+                 "F_PADLEFT('a', 'z', 40000)", "F_PADCENTER('a', 'z', 2147483647)"});
+}
+
+TEST(SqlExtract, CharactersAndCodes)
+{
+    expect_values({
+        {"F_CHARACTER(65)", "A"},
+        {"F_CHARACTER(233)", "é"},
+        {"F_CHARACTER(256)", ""},
+        {"F_ORD('é')", "233"},
+        {"F_ORD('')", "0"},
+        {"F_SUCCESSOR('a', 1)", "b"},
+        {"F_PREDECESSOR('a', -1)", "b"},
+        {"F_SUCCESSOR('ÿ', 1)", ""},
+        {"F_DSQM()", "''"},
+        {"F_SQM()", "'"},
+        {"F_DQM()", "\""},
+        {"F_NBSP()", "\xC2\xA0"},
+        {"F_TAB()", "\t"},
+        {"F_LF()", "\n"},
+        {"F_CRLF()", "\r\n"},
+        {"F_R_C('abcé')", "abcé"},
+    });
+}
+
+TEST(SqlExtract, NullInNullOut)
+{
+    expect_null({"F_LEFT(NULL, 1)", "F_LEFT('a', NULL)", "F_RIGHT(NULL, 1)", "F_MID('a', NULL, 1)",
+                 "F_STRCOPY('a', 1, NULL)", "F_MID1(NULL, 1, 1)", "F_STRSTUFF('a', 1, 1, NULL)", "F_STRRM('', 0)",
+                 "F_STRRM('a', NULL)", "F_REVERSE(NULL)", "F_STRINGLENGTH(NULL)", "F_STRREPEAT(NULL, 2)",
+                 "F_STROFCHAR('x', NULL)", "F_SPACE(NULL)", "F_PADLEFT('a', NULL, 3)", "F_R_PADLEFT('a', NULL, 'b')",
+                 "F_PADRIGHT(NULL, 'b', 3)", "F_R_PADRIGHT('a', 3, NULL)", "F_PADCENTER('a', 'b', NULL)",
+                 "F_LTRIM(NULL)", "F_RTRIM(NULL)", "F_LRTRIM(NULL)", "F_REPEATTRIM(NULL, ',')", "F_CHARACTER(NULL)",
+                 "F_ORD(NULL)", "F_SUCCESSOR(NULL, 1)", "F_PREDECESSOR('a', NULL)", "F_R_C(NULL)"});
+}
