@@ -258,9 +258,6 @@ TALVO_EXPORT ISC_TIMESTAMP* doubletotime(const double* x)
 TALVO_EXPORT double* tzvalue_to_utc(void)
 {
     tzset();
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
     return result(static_cast<double>(timezone) / 3600.0);
 }
 
