@@ -16,7 +16,7 @@ using unit::take;
 
 namespace {
 
-// Easter Sunday by the anonymous Gregorian algorithm (Meeus, Jones, Butcher), as month and day.
+// Easter Sunday by the anonymous Gregorian algorithm (Meeus, Jones, Butcher), as a day number.
 std::int64_t easter_reference(int y)
 {
     const int a = y % 19, b = y / 100, c = y % 100, d = b / 4, e = b % 4;
