@@ -123,6 +123,8 @@ public:
         add(isc_dpb_user_name, "SYSDBA");
         add(isc_dpb_lc_ctype, "UTF8");
         add(isc_dpb_set_db_charset, "UTF8");
+        // Dialect 3, so that DATE and TIME are their own types in the declarations.
+        add(isc_dpb_sql_dialect, std::string(1, '\3'));
         ISC_STATUS_ARRAY status;
         isc_create_database(status, 0, path_.c_str(), &db_, static_cast<short>(dpb.size()), dpb.data(), 0);
         check(status, "create database " + path_);

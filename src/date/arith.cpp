@@ -1,0 +1,285 @@
+// Date arithmetic, the date and time encoders, real numbers of days, UTC and local time.
+#include "talvo/arith.h"
+
+#include "date/arith.h"
+#include "date/calendar.h"
+#include "number/rounding.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <optional>
+
+using namespace talvo;
+
+namespace talvo {
+
+ISC_TIMESTAMP* result_at(std::int64_t day, std::int64_t seconds)
+{
+    const std::int64_t d = day + floor_div(seconds, kSecondsPerDay);
+    if (!valid_day(d)) return nullptr;
+    return result(encode_day(d, static_cast<ISC_TIME>(floor_mod(seconds, kSecondsPerDay) * kTicksPerSecond)));
+}
+
+ISC_TIMESTAMP* addseconds(const ISC_TIMESTAMP* ts, std::int64_t seconds)
+{
+    return result_at(ts->timestamp_date, std::int64_t{ts->timestamp_time / kTicksPerSecond} + seconds);
+}
+
+}  // namespace talvo
+
+namespace {
+
+constexpr std::int64_t kMinute = 60;
+constexpr std::int64_t kHour = 3600;
+constexpr std::int64_t kWeek = 7 * kSecondsPerDay;
+
+ISC_TIMESTAMP* shift(const ISC_TIMESTAMP* ts, const int* n, std::int64_t unit)
+{
+    if (any_null(ts, n)) return nullptr;
+    return addseconds(ts, *n * unit);
+}
+
+int days_in(int month, std::int64_t year)
+{
+    if (month == 2) return is_leap_year(year) ? 29 : 28;
+    return intern_daysofmonth(month, 0);
+}
+
+struct Civil {
+    std::int64_t year;
+    int month;  // 1..12
+    int day;
+};
+
+// The year and month `n` months after the decoded date; floor division keeps
+// dates before 1900 valid.
+Civil months_later(const std::tm& t, std::int64_t n)
+{
+    const std::int64_t total = 12 * std::int64_t{t.tm_year} + t.tm_mon + n;
+    return {floor_div(total, 12) + 1900, static_cast<int>(floor_mod(total, 12)) + 1, t.tm_mday};
+}
+
+// The date at the time of day of `t` (whole seconds), moved by `seconds`.
+ISC_TIMESTAMP* on_date(const Civil& c, const std::tm& t, std::int64_t seconds = 0)
+{
+    return result_at(mjd_from_civil(c.year, c.month, c.day), seconds_of_day(t) + seconds);
+}
+
+// Months, then years with the February rule, then an offset in seconds.
+ISC_TIMESTAMP* increment(const ISC_TIMESTAMP* ts, int months, int years, std::int64_t seconds)
+{
+    const std::tm t = decode(ts);
+    Civil c = months_later(t, months);
+    const std::int64_t month_year = c.year;
+    c.year += years;
+    if (c.month == 2) {
+        if (c.day > 28) c.day = is_leap_year(month_year) ? 29 : 28;
+        if (c.day > 28 && !is_leap_year(c.year)) c.day = 28;
+    } else {
+        c.day = std::min(c.day, days_in(c.month, c.year));
+    }
+    return on_date(c, t, seconds);
+}
+
+bool in_range(int v, int lower, int upper) { return v >= lower && v <= upper; }
+
+// The day number of year-month-day, a day past the month's end carried into the
+// next; nothing when the month or day is out of range or the date is not valid.
+std::optional<std::int64_t> day_number(const int* year, const int* month, const int* day)
+{
+    if (any_null(year, month, day) || !in_range(*month, 1, 12) || !in_range(*day, 1, 31)) return std::nullopt;
+    const std::int64_t n = mjd_from_civil(*year, *month, 1) + *day - 1;
+    if (!valid_day(n)) return std::nullopt;
+    return n;
+}
+
+std::optional<ISC_TIME> time_of_day(const int* hour, const int* minute, const int* second)
+{
+    if (any_null(hour, minute, second) || !in_range(*hour, 0, 23) || !in_range(*minute, 0, 59) ||
+        !in_range(*second, 0, 59))
+        return std::nullopt;
+    return static_cast<ISC_TIME>((*hour * 3600 + *minute * 60 + *second) * kTicksPerSecond);
+}
+
+ISC_TIMESTAMP* timestamp_of(const int* year, const int* month, const int* day, const int* hour, const int* minute,
+                            const int* second)
+{
+    const auto d = day_number(year, month, day);
+    const auto t = time_of_day(hour, minute, second);
+    if (!d || !t) return nullptr;
+    return result(encode_day(*d, *t));
+}
+
+ISC_TIME* encoded_time(const int* hour, const int* minute, const int* second)
+{
+    const auto t = time_of_day(hour, minute, second);
+    return t ? result_time(*t) : nullptr;
+}
+
+// A real number of days as a day number and a time of day, a negative fraction
+// borrowing a day and a fraction that rounds to a whole day carrying into the next.
+struct DayTime {
+    std::int64_t day;
+    ISC_TIME time;
+};
+
+std::optional<DayTime> from_days(double x)
+{
+    if (!std::isfinite(x)) return std::nullopt;
+    const long double whole = std::trunc(static_cast<long double>(x));
+    const double f = static_cast<double>((x - whole) * static_cast<long double>(kTicksPerDay));
+    const auto ticks = static_cast<std::int64_t>(intern_zahlrunden(f, 0));
+    // Far outside the valid days; the bound keeps the conversion defined.
+    constexpr long double kFar = 1e12L;
+    const std::int64_t day = static_cast<std::int64_t>(std::clamp(whole, -kFar, kFar)) + floor_div(ticks, kTicksPerDay);
+    return DayTime{day, static_cast<ISC_TIME>(floor_mod(ticks, kTicksPerDay))};
+}
+
+double days_of(const ISC_TIMESTAMP& ts, bool with_day)
+{
+    const long double day = with_day ? ts.timestamp_date : 0;
+    return static_cast<double>(day + static_cast<long double>(ts.timestamp_time) / kTicksPerDay);
+}
+
+// A broken-down time of the C library (any year) as a timestamp.
+ISC_TIMESTAMP* from_tm(const std::tm& t)
+{
+    return on_date({std::int64_t{t.tm_year} + 1900, t.tm_mon + 1, t.tm_mday}, t);
+}
+
+}  // namespace
+
+TALVO_EXPORT ISC_TIMESTAMP* addsecond(const ISC_TIMESTAMP* ts, const int* n) { return shift(ts, n, 1); }
+TALVO_EXPORT ISC_TIMESTAMP* addminute(const ISC_TIMESTAMP* ts, const int* n) { return shift(ts, n, kMinute); }
+TALVO_EXPORT ISC_TIMESTAMP* addhour(const ISC_TIMESTAMP* ts, const int* n) { return shift(ts, n, kHour); }
+TALVO_EXPORT ISC_TIMESTAMP* addday(const ISC_TIMESTAMP* ts, const int* n) { return shift(ts, n, kSecondsPerDay); }
+TALVO_EXPORT ISC_TIMESTAMP* addweek(const ISC_TIMESTAMP* ts, const int* n) { return shift(ts, n, kWeek); }
+
+TALVO_EXPORT ISC_TIMESTAMP* addmonth(const ISC_TIMESTAMP* ts, const int* n)
+{
+    if (any_null(ts, n)) return nullptr;
+    const std::tm t = decode(ts);
+    Civil c = months_later(t, *n);
+    c.day = std::min(c.day, days_in(c.month, c.year));
+    return on_date(c, t);
+}
+
+TALVO_EXPORT ISC_TIMESTAMP* addyear(const ISC_TIMESTAMP* ts, const int* n)
+{
+    if (any_null(ts, n)) return nullptr;
+    const std::tm t = decode(ts);
+    Civil c{std::int64_t{t.tm_year} + 1900 + *n, t.tm_mon + 1, t.tm_mday};
+    if (c.month == 2 && c.day > 28 && !is_leap_year(c.year)) c = {c.year, 3, 1};
+    return on_date(c, t);
+}
+
+TALVO_EXPORT ISC_TIMESTAMP* incdate(const ISC_TIMESTAMP* ts, const int* days, const int* months, const int* years)
+{
+    if (any_null(ts, days, months, years)) return nullptr;
+    return increment(ts, *months, *years, *days * kSecondsPerDay);
+}
+
+TALVO_EXPORT ISC_TIMESTAMP* incdatetime(const ISC_TIMESTAMP* ts, const int* days, const int* months,
+                                        const int* years, const int* hours, const int* minutes, const int* seconds)
+{
+    if (any_null(ts, days, months, years, hours, minutes, seconds)) return nullptr;
+    const std::int64_t offset = *hours * kHour + *days * kSecondsPerDay + *minutes * kMinute + *seconds;
+    return increment(ts, *months, *years, offset);
+}
+
+TALVO_EXPORT ISC_DATE* encodedate(const int* year, const int* month, const int* day)
+{
+    const auto d = day_number(year, month, day);
+    return d ? result_date(static_cast<ISC_DATE>(*d)) : nullptr;
+}
+
+TALVO_EXPORT ISC_DATE* encodedatenull(const int* year, const int* month, const int* day)
+{
+    const auto d = day_number(year, month, day);
+    if (!d || *day > days_in(*month, *year)) return nullptr;
+    return result_date(static_cast<ISC_DATE>(*d));
+}
+
+TALVO_EXPORT ISC_TIMESTAMP* r_encodedate(const int* day, const int* month, const int* year)
+{
+    const int midnight = 0;
+    return timestamp_of(year, month, day, &midnight, &midnight, &midnight);
+}
+
+TALVO_EXPORT ISC_TIMESTAMP* encodetimestamp(const int* year, const int* month, const int* day, const int* hour,
+                                            const int* minute, const int* second)
+{
+    return timestamp_of(year, month, day, hour, minute, second);
+}
+
+TALVO_EXPORT ISC_TIMESTAMP* r_encodedatetime(const int* day, const int* month, const int* year, const int* hour,
+                                             const int* minute, const int* second)
+{
+    return timestamp_of(year, month, day, hour, minute, second);
+}
+
+TALVO_EXPORT ISC_TIME* encodetime(const int* hour, const int* minute, const int* second)
+{
+    return encoded_time(hour, minute, second);
+}
+
+TALVO_EXPORT ISC_TIME* encodetimenull(const int* hour, const int* minute, const int* second)
+{
+    return encoded_time(hour, minute, second);
+}
+
+TALVO_EXPORT double* datetodouble(const ISC_TIMESTAMP* ts)
+{
+    if (!ts) return nullptr;
+    return result(days_of(*ts, true));
+}
+
+TALVO_EXPORT double* timetodouble(const ISC_TIMESTAMP* ts)
+{
+    if (!ts) return nullptr;
+    return result(days_of(*ts, false));
+}
+
+TALVO_EXPORT ISC_TIMESTAMP* doubletodate(const double* x)
+{
+    if (!x) return nullptr;
+    const auto dt = from_days(*x);
+    return dt ? result_day(dt->day, dt->time) : nullptr;
+}
+
+TALVO_EXPORT ISC_TIMESTAMP* doubletotime(const double* x)
+{
+    if (!x) return nullptr;
+    const auto dt = from_days(*x);
+    return dt ? result(encode_day(0, dt->time)) : nullptr;
+}
+
+TALVO_EXPORT double* tzvalue_to_utc(void)
+{
+    tzset();
+    return result(static_cast<double>(timezone) / 3600.0);
+}
+
+TALVO_EXPORT ISC_TIMESTAMP* utc2local(const ISC_TIMESTAMP* ts)
+{
+    if (!ts) return nullptr;
+    std::tm t = decode(ts);
+    const std::time_t utc = timegm(&t);
+    tzset();
+    std::tm local{};
+    if (!localtime_r(&utc, &local)) return nullptr;
+    return from_tm(local);
+}
+
+TALVO_EXPORT ISC_TIMESTAMP* local2utc(const ISC_TIMESTAMP* ts)
+{
+    if (!ts) return nullptr;
+    std::tm t = decode(ts);
+    t.tm_isdst = -1;
+    errno = 0;
+    const std::time_t utc = std::mktime(&t);
+    std::tm u{};
+    if ((utc == static_cast<std::time_t>(-1) && errno != 0) || !gmtime_r(&utc, &u)) return nullptr;
+    return from_tm(u);
+}

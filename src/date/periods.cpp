@@ -1,0 +1,186 @@
+// Period texts, twelve-hour clock times and industrial minutes.
+#include "talvo/periods.h"
+
+#include "date/ages.h"
+#include "date/arith.h"
+#include "date/calendar.h"
+#include "number/rounding.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <optional>
+
+using namespace talvo;
+
+namespace {
+
+struct Number {
+    std::int64_t value;
+    const char* end;  // the start itself when no digits were read
+};
+
+// Far beyond every 32-bit total, and small enough that no sum of fields overflows.
+constexpr std::int64_t kSaturated = std::int64_t{1} << 40;
+
+// A decimal integer as strtol reads one: leading blanks, an optional sign, digits.
+Number read_number(const char* start)
+{
+    const char* p = start;
+    while (std::isspace(static_cast<unsigned char>(*p))) ++p;
+    const bool negative = *p == '-';
+    if (*p == '+' || *p == '-') ++p;
+    if (!std::isdigit(static_cast<unsigned char>(*p))) return {0, start};
+    std::int64_t v = 0;
+    for (; std::isdigit(static_cast<unsigned char>(*p)); ++p) v = std::min(v * 10 + (*p - '0'), kSaturated);
+    return {negative ? -v : v, p};
+}
+
+bool fits_int32(std::int64_t v) { return v >= INT_MIN && v <= INT_MAX; }
+
+// "[-]hh:mm:ss" or "[-]dd:hh:mm:ss": every field present and not negative; not range-checked.
+std::optional<std::int64_t> period_to_time(const char* text)
+{
+    const bool negative = *text == '-';
+    const char* p = negative ? text + 1 : text;
+    const auto fields = 1 + std::count(p, p + std::strlen(p), ':');
+    if (fields != 3 && fields != 4) return std::nullopt;
+    static constexpr std::int64_t kUnit[] = {86400, 3600, 60, 1};
+    std::int64_t seconds = 0;
+    for (auto i = 4 - fields; i < 4; ++i) {
+        if (i > 4 - fields && *p++ != ':') return std::nullopt;
+        const Number field = read_number(p);
+        if (field.end == p || field.value < 0) return std::nullopt;
+        seconds += field.value * kUnit[i];
+        p = field.end;
+    }
+    return negative ? -seconds : seconds;
+}
+
+// The period text of a number of seconds; SQL NULL when it does not fit 32 bits.
+char* time_to_period(std::int64_t seconds)
+{
+    if (!fits_int32(seconds)) return nullptr;
+    const char* sign = seconds < 0 ? "-" : "";
+    const long long s = seconds < 0 ? -seconds : seconds;
+    const long long days = s / 86400;
+    const long long rest = s % 86400;
+    if (days != 0) return result_format("%s%02lld:%02lld:%02lld:%02lld", sign, days, rest / 3600, rest / 60 % 60, rest % 60);
+    return result_format("%s%02lld:%02lld:%02lld", sign, rest / 3600, rest / 60 % 60, rest % 60);
+}
+
+char* combine(const char* a, const char* b, int sign)
+{
+    if (any_null(a, b)) return nullptr;
+    const auto x = period_to_time(a);
+    const auto y = period_to_time(b);
+    if (!x || !y) return nullptr;
+    return time_to_period(*x + sign * *y);
+}
+
+int clamped32(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX)); }
+
+// Hundredths of an hour from a to b, never negative; counts that do not fit
+// 32 bits give INT32_MIN.
+int* industrial_minutes(const ISC_TIMESTAMP& a, const ISC_TIMESTAMP& b)
+{
+    const long double seconds = std::trunc(intern_zeitdifferenz(&b, &a, "s"));
+    const long double minutes = std::fabs(seconds) / 60;
+    const double whole_minutes = intern_zahlrunden(static_cast<double>(minutes), 0);
+    const long double hundredths = whole_minutes / static_cast<long double>(0.6);
+    return result(int32_or_min(static_cast<long double>(intern_zahlrunden(static_cast<double>(hundredths), 0))));
+}
+
+// Minutes of the day (seconds ignored) of a time of day in 1/10,000 second.
+int minute_of_day(ISC_TIME time) { return static_cast<int>(time / (60 * kTicksPerSecond)); }
+
+void set_minute(std::tm& t, int minute_of_day)
+{
+    t.tm_hour = minute_of_day / 60;
+    t.tm_min = minute_of_day % 60;
+}
+
+// The start raised to the earliest and the end lowered to the latest time of
+// day, each only when its flag is 1; the days between count whole.
+int* clamped(const ISC_TIMESTAMP* a, const ISC_TIMESTAMP* b, int earliest, bool clamp_start, int latest,
+             bool clamp_end)
+{
+    const bool a_first = !earlier(*b, *a);
+    std::tm start = decode(a_first ? a : b);
+    std::tm end = decode(a_first ? b : a);
+    if (clamp_start && start.tm_hour * 60 + start.tm_min < earliest) set_minute(start, earliest);
+    if (clamp_end && end.tm_hour * 60 + end.tm_min > latest) set_minute(end, latest);
+    return industrial_minutes(encode(start), encode(end));
+}
+
+}  // namespace
+
+TALVO_EXPORT char* seconds2period(const int* seconds)
+{
+    if (!seconds) return nullptr;
+    return time_to_period(*seconds);
+}
+
+TALVO_EXPORT int* period2seconds(const char* period)
+{
+    if (!period) return nullptr;
+    const auto s = period_to_time(period);
+    if (!s || !fits_int32(*s)) return nullptr;
+    return result(static_cast<int>(*s));
+}
+
+TALVO_EXPORT char* addperiod(const char* a, const char* b) { return combine(a, b, 1); }
+TALVO_EXPORT char* subperiod(const char* a, const char* b) { return combine(a, b, -1); }
+
+TALVO_EXPORT ISC_TIME* strtotime(const char* text)
+{
+    if (!text) return nullptr;
+    const std::size_t n = std::strlen(text);
+    const std::int64_t h = clamped32(read_number(text).value);
+    std::int64_t m = 0;
+    std::int64_t s = 0;
+    const char* colon = std::strchr(text, ':');
+    const std::size_t p = colon ? static_cast<std::size_t>(colon - text) : n;
+    if (p + 1 < n) {
+        m = clamped32(read_number(text + p + 1).value);
+        const char* next = std::strchr(text + p + 1, ':');
+        const std::size_t q = next ? static_cast<std::size_t>(next - text) : n;
+        if (q + 1 < n) s = clamped32(read_number(text + q + 1).value);
+    }
+    const bool morning = n <= 1 || (text[n - 2] == 'A' && text[n - 1] == 'M');
+    std::int64_t hour = 0;
+    if (morning) {
+        hour = h % 24;
+        if (hour == 12) hour = 0;
+    } else {
+        hour = h == 12 ? 12 : (h + 12) % 24;
+    }
+    // Minutes and seconds are taken as written and carried; the time stays within one day.
+    const std::int64_t total = floor_mod(hour * 3600 + m * 60 + s, kSecondsPerDay);
+    return result_time(static_cast<ISC_TIME>(total * kTicksPerSecond));
+}
+
+TALVO_EXPORT int* indminutesbetween(const ISC_TIMESTAMP* a, const ISC_TIMESTAMP* b)
+{
+    if (any_null(a, b)) return nullptr;
+    return industrial_minutes(*a, *b);
+}
+
+TALVO_EXPORT int* indminutesbetweenthr(const ISC_TIMESTAMP* a, const ISC_TIMESTAMP* b, const ISC_TIME* earliest,
+                                       const int* clamp_start, const ISC_TIME* latest, const int* clamp_end)
+{
+    if (any_null(a, b, earliest, clamp_start, latest, clamp_end)) return nullptr;
+    return clamped(a, b, minute_of_day(*earliest), *clamp_start == 1, minute_of_day(*latest), *clamp_end == 1);
+}
+
+TALVO_EXPORT int* indminutesbetweenthrib(const ISC_TIMESTAMP* a, const ISC_TIMESTAMP* b,
+                                         const ISC_TIMESTAMP* earliest, const int* clamp_start,
+                                         const ISC_TIMESTAMP* latest, const int* clamp_end)
+{
+    if (any_null(a, b)) return nullptr;
+    const auto limit = [](const ISC_TIMESTAMP* t) { return t ? minute_of_day(t->timestamp_time) : 0; };
+    const auto on = [](const int* flag) { return flag && *flag == 1; };
+    return clamped(a, b, limit(earliest), on(clamp_start), limit(latest), on(clamp_end));
+}
