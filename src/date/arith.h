@@ -1,19 +1,13 @@
 // Timestamp shifts shared by the date arithmetic, the movable feasts and the periods.
 #pragma once
 
-#include "frame/frame.h"
+#include "date/calendar.h"
 
 #include <cstdint>
 
 namespace talvo {
 
 inline constexpr std::int64_t kSecondsPerDay = 86400;
-
-constexpr std::int64_t floor_div(std::int64_t a, std::int64_t b)
-{
-    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
-}
-constexpr std::int64_t floor_mod(std::int64_t a, std::int64_t b) { return a - floor_div(a, b) * b; }
 
 // A timestamp `seconds` after midnight of `day` (MJD), carried into whole days;
 // SQL NULL outside 0001-01-01..9999-12-31.

@@ -3,13 +3,6 @@
 namespace talvo {
 namespace {
 
-constexpr std::int64_t floor_div(std::int64_t a, std::int64_t b)
-{
-    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
-}
-
-constexpr int floor_mod(std::int64_t a, int b) { return static_cast<int>(a - floor_div(a, b) * b); }
-
 // Days since 1 January 1970 (era arithmetic of the proleptic Gregorian calendar).
 constexpr std::int64_t days_from_civil(std::int64_t y, int m, int d)
 {
@@ -53,7 +46,7 @@ std::int64_t mjd_from_civil(std::int64_t year, int month, int day)
     return days_from_civil(year, month, day) + kMjdOf1970;
 }
 
-int jan1_weekday(std::int64_t year) { return floor_mod(days_from_civil(year, 1, 1) + 4, 7); }
+int jan1_weekday(std::int64_t year) { return static_cast<int>(floor_mod(days_from_civil(year, 1, 1) + 4, 7)); }
 
 int intern_dayofweek(const std::tm& t) { return t.tm_wday + 1; }
 int intern_dayofyear(const std::tm& t) { return t.tm_yday + 1; }

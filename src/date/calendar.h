@@ -9,6 +9,13 @@
 
 namespace talvo {
 
+// Division and remainder rounding toward minus infinity.
+constexpr std::int64_t floor_div(std::int64_t a, std::int64_t b)
+{
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
+constexpr std::int64_t floor_mod(std::int64_t a, std::int64_t b) { return a - floor_div(a, b) * b; }
+
 bool is_leap_year(std::int64_t year);
 // Days of month 1..12 of a year; any other month number gives 31.
 int intern_daysofmonth(int month, int year);
