@@ -49,6 +49,8 @@ DROP EXTERNAL FUNCTION F_STRIPDATE;
 -- Periods, time strings and industrial minutes
 
 -- Languages
+DROP EXTERNAL FUNCTION F_OSLANGUAGE;
+DROP EXTERNAL FUNCTION F_INTERN_GETLANG;
 
 -- Rounding and money formatting
 
