@@ -20,6 +20,8 @@ TEST(DateToStr, CLibraryFormat)
     std::string days;
     for (int i = 0; i < 37; ++i) days += "%A";  // 7 x 37 = 259 characters
     EXPECT_EQ("", take(datetostr(&t, days.c_str())));
+    // The decoded time carries no zone: the zone conversions still give a text.
+    EXPECT_TRUE(take(datetostr(&t, "%Z %z %s")));
     EXPECT_EQ(std::nullopt, take(datetostr(nullptr, "%Y")));
     EXPECT_EQ(std::nullopt, take(datetostr(&t, nullptr)));
 }
