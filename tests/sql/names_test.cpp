@@ -1,0 +1,73 @@
+#include "db.h"
+
+#include <gtest/gtest.h>
+
+using sqltest::expect_null;
+using sqltest::expect_values;
+
+TEST(SqlNames, LocalisedNamesInUtf8)
+{
+    expect_values({
+        {"F_CDOWLONGLANG(timestamp '2010-01-04 00:00:00', 'fr')", "Lundi"},
+        {"F_CDOWLONGLANG(timestamp '2010-01-03 00:00:00', 'DE')", "Sonntag"},
+        {"F_CDOWLONGLANG(timestamp '2010-01-04 00:00:00', 'hu')", "Hétfõ"},
+        {"F_CDOWLONGLANG(timestamp '2010-01-03 00:00:00', 'xx')", "???"},
+        {"F_CDOWSHORTLANG(timestamp '2010-01-03 00:00:00', 'nl')", "Zond"},
+        {"F_CDOWSHORTLANG(timestamp '2010-01-04 00:00:00', 'pt')", "2ª"},
+        {"F_CMONTHLONGLANG(timestamp '2010-03-01 00:00:00', 'de')", "März"},
+        {"F_CMONTHLONGLANG(timestamp '2010-06-01 00:00:00', 'it')", "Giugno"},
+        {"F_CMONTHLONGLANG(timestamp '2010-10-01 00:00:00', 'ie')", "Deireadh Fómhair"},
+        {"char_length(F_CMONTHLONGLANG(timestamp '2010-03-01 00:00:00', 'de'))", "4"},
+        {"octet_length(cast(F_CMONTHLONGLANG(timestamp '2010-03-01 00:00:00', 'de') as varchar(32) character set utf8))", "5"},
+        {"F_CMONTHSHORTLANG(timestamp '2010-06-15 00:00:00', 'fr')", "Jun"},
+        {"F_CMONTHSHORTLANG(timestamp '2010-06-15 00:00:00', 'FR')", "Jui"},
+        {"F_CMONTHSHORTLANG(timestamp '2010-03-15 00:00:00', 'de')", "Mär"},
+        {"F_CMONTHSHORTLANG(timestamp '2010-03-15 00:00:00', 'xx')", "???"},
+    });
+}
+
+TEST(SqlNames, ProcessLanguage)
+{
+    const char* when = "timestamp '2010-06-06 00:00:00'";
+    for (const char* name : {"CDOWLONG", "CDOWSHORT", "CMONTHLONG", "CMONTHSHORT"}) {
+        const std::string plain = std::string("F_") + name + "(" + when + ")";
+        const std::string lang = std::string("F_") + name + "LANG(" + when + ", F_OSLANGUAGE())";
+        expect_values({{"iif(" + plain + " = " + lang + ", 'same', " + plain + ")", "same"}});
+    }
+}
+
+TEST(SqlNames, Formatting)
+{
+    expect_values({
+        {"F_DATETOSTR(timestamp '2010-01-05 14:03:09', '%d.%m.%Y %H:%M:%S %a')", "05.01.2010 14:03:09 Tue"},
+        {"F_DATETOSTR(timestamp '2010-01-05 00:00:00', '')", ""},
+        {"F_DATETOSTRLANG(timestamp '2010-01-05 00:00:00', '%A, %d. %B %Y', 'de')", "Dienstag, 05. Januar 2010"},
+        {"F_DATETOSTRLANG(timestamp '2010-03-05 00:00:00', '%B: %e. März', 'de')", "März:  5. März"},
+        {"F_DATETOSTRLANG(timestamp '2010-08-05 00:00:00', '%b', 'fr')", "Aoû"},
+        {"F_DATETOSTRLANG(timestamp '2010-08-05 00:00:00', '%b', 'xx')", "???"},
+        {"F_GFORMATD('dddd, d. mmmm yyyy', timestamp '2010-01-05 14:03:09')", "Dienstag, 5. Januar 2010"},
+        {"F_GFORMATD('dd.mm.yy hh:nn:ss', timestamp '2009-03-05 07:03:09')", "05.03.09 07:03:09"},
+        {"F_GFORMATD('mmm, Grüße', timestamp '2009-03-05 07:03:09')", "Mär, Grüße"},
+    });
+}
+
+TEST(SqlNames, NullInNullOut)
+{
+    expect_null({
+        "F_CDOWLONGLANG(null, 'de')",
+        "F_CDOWLONGLANG(timestamp '2010-01-05 00:00:00', null)",
+        "F_CDOWSHORTLANG(null, 'de')",
+        "F_CMONTHLONGLANG(timestamp '2010-01-05 00:00:00', null)",
+        "F_CMONTHSHORTLANG(null, 'de')",
+        "F_CDOWLONG(null)",
+        "F_CDOWSHORT(null)",
+        "F_CMONTHLONG(null)",
+        "F_CMONTHSHORT(null)",
+        "F_DATETOSTR(null, '%Y')",
+        "F_DATETOSTR(timestamp '2010-01-05 00:00:00', null)",
+        "F_DATETOSTRLANG(timestamp '2010-01-05 00:00:00', '%Y', null)",
+        "F_DATETOSTRLANG(null, '%Y', 'de')",
+        "F_GFORMATD(null, timestamp '2010-01-05 00:00:00')",
+        "F_GFORMATD('dd', null)",
+    });
+}
