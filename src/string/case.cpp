@@ -79,11 +79,9 @@ TALVO_EXPORT char* intern_upper(const char* s, int to_result)
     return out;
 }
 
-TALVO_EXPORT char* upper(const char* s)
-{
-    if (!s) return nullptr;
-    return intern_upper(s, 1);
-}
+// Through the hidden helper, not the exported intern_upper, so that no symbol of
+// the host process can interpose.
+TALVO_EXPORT char* upper(const char* s) { return mapped(s, StringUpTab); }
 TALVO_EXPORT char* lower(const char* s) { return mapped(s, StringLoTab); }
 TALVO_EXPORT char* rupper(const char* s) { return mapped(s, upper_win1251); }
 TALVO_EXPORT char* rlower(const char* s) { return mapped(s, lower_win1251); }
