@@ -1,6 +1,7 @@
 #!/bin/sh
 # symbols.sh MODULE DECLARATIONS: the module exports exactly the declared entry
-# points, besides its C-level routines and data objects, which SQL never names.
+# points, besides its C-level routines and data objects, which SQL never names, and
+# calls between its entry points never leave the module.
 set -eu
 module=$1
 script=$2
@@ -24,5 +25,9 @@ missing=$(comm -23 "$tmp/declared" "$tmp/exported")
 if [ -n "$missing" ]; then echo "declared but not exported:"; echo "$missing"; status=1; fi
 undeclared=$(comm -23 "$tmp/exported" "$tmp/declared" | comm -23 - "$tmp/c_level")
 if [ -n "$undeclared" ]; then echo "exported but not declared:"; echo "$undeclared"; status=1; fi
+# Calls between entry points bind inside the module: none goes through the PLT.
+objdump -R "$module" | awk '$2 ~ /JUMP_SLOT/ { sub(/@.*/, "", $3); print $3 }' | sort -u > "$tmp/slots"
+interposable=$(comm -12 "$tmp/slots" "$tmp/exported")
+if [ -n "$interposable" ]; then echo "entry points called through the PLT:"; echo "$interposable"; status=1; fi
 echo "$(wc -l < "$tmp/declared") declared entry points, $(wc -l < "$tmp/exported") exported symbols"
 exit $status
