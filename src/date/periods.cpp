@@ -41,6 +41,7 @@ Number read_number(const char* start)
 bool fits_int32(std::int64_t v) { return v >= INT_MIN && v <= INT_MAX; }
 
 // "[-]hh:mm:ss" or "[-]dd:hh:mm:ss": every field present and not negative; not range-checked.
+// A period whose seconds do not fit 32 bits is not read.
 std::optional<std::int64_t> period_to_time(const char* text)
 {
     const bool negative = *text == '-';
@@ -56,7 +57,9 @@ std::optional<std::int64_t> period_to_time(const char* text)
         seconds += field.value * kUnit[i];
         p = field.end;
     }
-    return negative ? -seconds : seconds;
+    if (negative) seconds = -seconds;
+    if (!fits_int32(seconds)) return std::nullopt;
+    return seconds;
 }
 
 // The period text of a number of seconds; SQL NULL when it does not fit 32 bits.
@@ -127,7 +130,7 @@ TALVO_EXPORT int* period2seconds(const char* period)
 {
     if (!period) return nullptr;
     const auto s = period_to_time(period);
-    if (!s || !fits_int32(*s)) return nullptr;
+    if (!s) return nullptr;
     return result(static_cast<int>(*s));
 }
 

@@ -22,6 +22,7 @@ TEST(SqlPeriods, PeriodTextsBothWays)
     });
     expect_null({"F_PERIOD2SECONDS('1:2')", "F_PERIOD2SECONDS('1:-2:3')", "F_PERIOD2SECONDS('1:2:3:')",
                  "F_PERIOD2SECONDS('24855:03:14:08')", "F_ADDPERIOD('24855:03:14:07', '00:00:01')",
+                 "F_SUBPERIOD('1099511627777:00:00', '1099511627776:00:00')",
                  "F_SUBPERIOD('1:2', '00:00:01')", "F_SECONDS2PERIOD(null)", "F_PERIOD2SECONDS(null)",
                  "F_ADDPERIOD(null, '00:00:01')", "F_SUBPERIOD('00:00:01', null)"});
 }

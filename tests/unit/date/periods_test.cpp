@@ -60,6 +60,9 @@ TEST(Periods, SumsAndDifferences)
     EXPECT_EQ(take(subperiod("-24855:03:14:07", "00:00:01")), Text("-24855:03:14:08"));
     EXPECT_EQ(take(addperiod("24855:03:14:07", "00:00:01")), std::nullopt);
     EXPECT_EQ(take(subperiod("-24855:03:14:08", "00:00:01")), std::nullopt);
+    // An operand beyond 32 bits is no period, even where the result would fit.
+    EXPECT_EQ(take(subperiod("1099511627777:00:00", "1099511627776:00:00")), std::nullopt);
+    EXPECT_EQ(take(addperiod("1000000:00:00", "-1000000:00:00")), std::nullopt);
     EXPECT_EQ(take(addperiod("1:2", "00:00:01")), std::nullopt);
     EXPECT_EQ(take(subperiod("00:00:01", "x")), std::nullopt);
     EXPECT_EQ(addperiod(nullptr, "00:00:01"), nullptr);
