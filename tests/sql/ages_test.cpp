@@ -41,6 +41,10 @@ TEST(SqlAges, StatedValues)
         {"F_ZEITDIFFERENZ(timestamp '2010-01-01 00:00:00', timestamp '2010-01-02 12:00:00', 'm')", "-2160"},
         {"F_ZEITDIFFERENZ(timestamp '2010-01-02 12:00:00', timestamp '2010-01-01 00:00:00', 's')", "129600"},
         {"F_ZEITDIFFERENZ(timestamp '2010-01-02 12:00:00', timestamp '2010-01-01 00:00:00', 'hh')", "0"},
+        // A unit of any length that is not one of the letters gives 0, not an error.
+        {"F_ZEITDIFFERENZ(timestamp '2010-01-02 12:00:00', timestamp '2010-01-01 00:00:00', "
+         "'hours and minutes and seconds')",
+         "0"},
         {"F_ZEITDIFFERENZ(timestamp '2010-01-01 08:00:00', timestamp '2010-01-01 00:00:00', 't')",
          "0.3333333333333333"},
     });

@@ -133,6 +133,21 @@ TEST(Ages, EveryUnitSharesThePolicies)
     }
 }
 
+// A span backwards that truncates to 0 is 0, not NULL: the value decides, not the order.
+TEST(Ages, NullVariantsLookAtTheValue)
+{
+    const AgeCase cases[] = {
+        {"years a day back", ageinyearsnull, ts(2010, 1, 31), ts(2010, 1, 30), 0},
+        {"months five days back", ageinmonthsnull, ts(2010, 3, 15), ts(2010, 3, 10), 0},
+        {"iso weeks a day back", ageinweeksnulliso, ts(2010, 1, 3), ts(2010, 1, 2), 0},
+        {"hours 59 min back", ageinhoursnull, ts(2010, 1, 1, 12), ts(2010, 1, 1, 11, 1), 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(take(c.fn(&c.a, &c.b)), c.expected) << c.name;
+    const ISC_TIMESTAMP sun = ts(2010, 1, 3);
+    const ISC_TIMESTAMP sat = ts(2010, 1, 2);
+    EXPECT_EQ(take(ageinweeksnull(&sun, &sat)), std::nullopt);
+}
+
 TEST(Ages, LowerBoundIsTestedFirstAndWins)
 {
     const ISC_TIMESTAMP a = ts(2010, 1, 1);
