@@ -136,10 +136,9 @@ std::optional<DayTime> from_days(double x)
     return DayTime{day, static_cast<ISC_TIME>(floor_mod(ticks, kTicksPerDay))};
 }
 
-double days_of(const ISC_TIMESTAMP& ts, bool with_day)
+double days_of(const ISC_TIMESTAMP& ts)
 {
-    const long double day = with_day ? ts.timestamp_date : 0;
-    return static_cast<double>(day + static_cast<long double>(ts.timestamp_time) / kTicksPerDay);
+    return static_cast<double>(ts.timestamp_date + static_cast<long double>(ts.timestamp_time) / kTicksPerDay);
 }
 
 // A broken-down time of the C library (any year) as a timestamp.
@@ -232,13 +231,13 @@ TALVO_EXPORT ISC_TIME* encodetimenull(const int* hour, const int* minute, const 
 TALVO_EXPORT double* datetodouble(const ISC_TIMESTAMP* ts)
 {
     if (!ts) return nullptr;
-    return result(days_of(*ts, true));
+    return result(days_of(*ts));
 }
 
 TALVO_EXPORT double* timetodouble(const ISC_TIMESTAMP* ts)
 {
     if (!ts) return nullptr;
-    return result(days_of(*ts, false));
+    return result(static_cast<double>(ts->timestamp_time) / kTicksPerDay);
 }
 
 TALVO_EXPORT ISC_TIMESTAMP* doubletodate(const double* x)

@@ -207,6 +207,9 @@ TEST(DateArith, RealNumbersOfDays)
     const ISC_TIMESTAMP noon{55197, 432000000};
     EXPECT_EQ(take(datetodouble(&noon)), 55197.5);
     EXPECT_EQ(take(timetodouble(&noon)), 0.5);
+    // The time alone is one correctly rounded division (no double rounding).
+    const ISC_TIMESTAMP tick{55197, 6437};
+    EXPECT_EQ(take(timetodouble(&tick)), 6437.0 / 864000000.0);
     const ISC_TIMESTAMP before{-1, 216000000};
     EXPECT_EQ(take(datetodouble(&before)), -0.75);
 
