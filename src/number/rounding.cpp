@@ -28,13 +28,18 @@ double decimal_scale(int places)
     return s;
 }
 
+// A finite value whose scaled form overflows the doubles is already exact on the grid.
+bool beyond_doubles(double scaled, double value, double factor)
+{
+    return std::isinf(scaled) && std::isfinite(value) && std::isfinite(factor);
+}
+
 // Magnitude m rounded half up at the grid 1/scale: (m + tolerance) * scale + 1/2 in
 // extended precision, rounded to double, truncated, divided back in extended precision.
 long double half_up(double m, double scale, long double tolerance)
 {
     const double t = static_cast<double>((m + tolerance) * scale + 0.5L);
-    // A finite value too large to scale is already exact on the grid.
-    if (std::isinf(t) && std::isfinite(m) && std::isfinite(scale)) return m;
+    if (beyond_doubles(t, m, scale)) return m;
     return std::trunc(t) / static_cast<long double>(scale);
 }
 
@@ -45,6 +50,7 @@ double banker(double x, int places)
     const double m = std::fabs(x);
     const double s = std::pow(10.0, places);
     const double h = s * m;
+    if (beyond_doubles(h, m, s)) return x;
     double f = std::floor(h);
     const long double d = static_cast<long double>(h) - f;
     // Below the half (within the tolerance) only an odd integer part moves up.
@@ -64,6 +70,7 @@ double to_step(double x, double step)
 {
     if (step == 0) return 0.0;
     const double q = static_cast<double>(static_cast<long double>(x) / step + 0.5L);
+    if (beyond_doubles(q, x, step)) return x;
     return static_cast<double>(std::floor(q) * static_cast<long double>(step));
 }
 

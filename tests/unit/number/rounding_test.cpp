@@ -78,6 +78,9 @@ TEST(Rounding, AtDecimalPlaces)
         {"roundtoeven", roundtoeven, 2.4, 0, 2.0},
         {"roundtoeven", roundtoeven, 1250, -2, 1200},
         {"roundtoeven", roundtoeven, 5e9 + 0.5, 0, 5e9},  // beyond 32 bits the integer part counts as even
+        // a finite value whose scaled form overflows is already exact there
+        {"roundtoeven", roundtoeven, 2.5, 308, 2.5},
+        {"roundtoeven", roundtoeven, -1e300, 10, -1e300},
         {"softround", softround, 0.004, 2, 0.004},
         {"softround", softround, 0.009, 2, 0.009},
         {"softround", softround, 0.014, 2, 0.01},
@@ -97,7 +100,9 @@ TEST(Rounding, CashAndSteps)
 
     const struct {
         double value, step, expected;
-    } steps[] = {{7.4, 5, 5}, {7.5, 5, 10}, {-7.5, 5, -5}, {1.2345, 0.05, 1.25}, {123.0, 0, 0}, {7.5, -5, 5}};
+    } steps[] = {{7.4, 5, 5}, {7.5, 5, 10}, {-7.5, 5, -5}, {1.2345, 0.05, 1.25}, {123.0, 0, 0}, {7.5, -5, 5},
+                 // quotients beyond the doubles: the value is already on the grid
+                 {1, 5e-324, 1}, {-1e308, 0.001, -1e308}};
     for (const auto& c : steps) EXPECT_EQ(take(roundfloat(&c.value, &c.step)), c.expected) << c.value << " " << c.step;
 }
 
