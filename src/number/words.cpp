@@ -15,7 +15,7 @@ TALVO_EXPORT char* numinwords(const double* value, const int* places, const char
     if (any_null(value, places, lang)) return nullptr;
     // No word for a sign; NaN, infinities and 10^20 or more have no ten-decimal text here.
     if (!(*value >= 0 && *value < 1e20)) return nullptr;
-    const int language = decode_language(lang);
+    const int language = language_number(lang);
     if (language < 0) return result_text("???");
     const int decimals = *places < 0 ? 0 : *places > 10 ? 10 : *places;
 
