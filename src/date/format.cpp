@@ -118,7 +118,7 @@ TALVO_EXPORT char* datetostr(const ISC_TIMESTAMP* ts, const char* format)
 TALVO_EXPORT char* datetostrlang(const ISC_TIMESTAMP* ts, const char* format, const char* lang)
 {
     if (!usable(ts) || any_null(format, lang)) return nullptr;
-    const int language = decode_language(lang);
+    const int language = language_number(lang);
     if (language < 0) return result_text("???");
     Work text;
     format_date(text, decode(ts), format);

@@ -31,7 +31,7 @@ enum class Name { weekday_long, weekday_short, month_long, month_short };
 char* name_of(const ISC_TIMESTAMP* ts, const char* lang, Name kind)
 {
     if (any_null(ts, lang) || !valid_day(ts->timestamp_date)) return nullptr;
-    const int language = decode_language(lang);
+    const int language = language_number(lang);
     if (language < 0) return result_text("???");
     const std::tm t = decode(ts);
     switch (kind) {
@@ -67,7 +67,7 @@ TALVO_EXPORT char* cmonthshortlang(const ISC_TIMESTAMP* ts, const char* lang)
 {
     return name_of(ts, lang, Name::month_short);
 }
-TALVO_EXPORT char* cdowlong(const ISC_TIMESTAMP* ts) { return name_of(ts, intern_getlang(), Name::weekday_long); }
-TALVO_EXPORT char* cdowshort(const ISC_TIMESTAMP* ts) { return name_of(ts, intern_getlang(), Name::weekday_short); }
-TALVO_EXPORT char* cmonthlong(const ISC_TIMESTAMP* ts) { return name_of(ts, intern_getlang(), Name::month_long); }
-TALVO_EXPORT char* cmonthshort(const ISC_TIMESTAMP* ts) { return name_of(ts, intern_getlang(), Name::month_short); }
+TALVO_EXPORT char* cdowlong(const ISC_TIMESTAMP* ts) { return name_of(ts, process_language(), Name::weekday_long); }
+TALVO_EXPORT char* cdowshort(const ISC_TIMESTAMP* ts) { return name_of(ts, process_language(), Name::weekday_short); }
+TALVO_EXPORT char* cmonthlong(const ISC_TIMESTAMP* ts) { return name_of(ts, process_language(), Name::month_long); }
+TALVO_EXPORT char* cmonthshort(const ISC_TIMESTAMP* ts) { return name_of(ts, process_language(), Name::month_short); }

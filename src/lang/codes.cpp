@@ -11,7 +11,9 @@ using namespace talvo;
 TALVO_EXPORT const char* const LANG_INDEX =
     "uk-de-fr-it-es-pt-nl-no-se-dk-fi-hu-ie-ee-is-al-va-v1-c1-s1-s2-w1-b1-b2-n1-za-fo-lu-w2-";
 
-TALVO_EXPORT int decode_language(const char* code)
+namespace talvo {
+
+int language_number(const char* code)
 {
     if (!code || code[0] == '\0' || code[1] == '\0') return -1;
     const char pair[3] = {static_cast<char>(code[0] | 0x20), static_cast<char>(code[1] | 0x20), '\0'};
@@ -19,8 +21,6 @@ TALVO_EXPORT int decode_language(const char* code)
     const char* found = std::strstr(LANG_INDEX, pair);
     return found ? static_cast<int>((found - LANG_INDEX) / 3) : -1;
 }
-
-namespace talvo {
 
 void language_from_environment(char (&code)[3])
 {
@@ -42,9 +42,7 @@ void language_from_environment(char (&code)[3])
     }
 }
 
-}  // namespace talvo
-
-TALVO_EXPORT char* intern_getlang(void)
+char* process_language()
 {
     // Filled once; concurrent first callers wait for the one that fills it.
     static char* const language = [] {
@@ -55,4 +53,10 @@ TALVO_EXPORT char* intern_getlang(void)
     return language;
 }
 
-TALVO_EXPORT char* oslanguage(void) { return result_text(intern_getlang()); }
+}  // namespace talvo
+
+TALVO_EXPORT int decode_language(const char* code) { return language_number(code); }
+
+TALVO_EXPORT char* intern_getlang(void) { return process_language(); }
+
+TALVO_EXPORT char* oslanguage(void) { return result_text(process_language()); }

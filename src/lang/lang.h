@@ -19,6 +19,11 @@ extern const std::array<WeekdayNames, kLanguages> DOWSHORT;
 extern const std::array<MonthNames, kLanguages> MONTH;
 extern const std::array<NumberWords, kLanguages> NUM;
 
+// decode_language and intern_getlang for the library's own callers, which must not reach
+// them through the exported names.
+int language_number(const char* code);
+char* process_language();
+
 // The process language as the environment names it now (LC_ALL, LC_TIME, LANG):
 // a code of LANG_INDEX, or "us".
 void language_from_environment(char (&code)[3]);

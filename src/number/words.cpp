@@ -15,7 +15,7 @@ TALVO_EXPORT char* numinwords(const double* value, const int* places, const char
     if (any_null(value, places, lang)) return nullptr;
     // No word for a sign; NaN, infinities and 10^20 or more have no ten-decimal text here.
     if (!(*value >= 0 && *value < 1e20)) return nullptr;
-    const int language = decode_language(lang);
+    const int language = language_number(lang);
     if (language < 0) return result_text("???");
     const int decimals = *places < 0 ? 0 : *places > 10 ? 10 : *places;
 
@@ -26,7 +26,10 @@ TALVO_EXPORT char* numinwords(const double* value, const int* places, const char
     char* point = std::strpbrk(digits, ".,");
     if (point) point[decimals ? decimals + 1 : 0] = '\0';
 
-    std::string words = "***";
+    // Built by appending: constructing it from a literal instantiates a library template
+    // that an unoptimised build would export from the module.
+    std::string words;
+    words += "***";
     for (const char* c = digits; *c; ++c) {
         if (c != digits) words += '-';
         words += (*c >= '0' && *c <= '9') ? NUM[language][*c - '0'] : NUM[language][10];

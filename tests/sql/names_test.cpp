@@ -26,6 +26,18 @@ TEST(SqlNames, LocalisedNamesInUtf8)
     });
 }
 
+TEST(SqlNames, BretonApostrophe)
+{
+    // The byte 0x92 of the Breton names reaches a UTF8 database as the apostrophe U+2019.
+    expect_values({
+        {"F_CDOWLONGLANG(timestamp '2010-01-06 00:00:00', 'b1')", "Dimerc\u2019her"},
+        {"F_CDOWSHORTLANG(timestamp '2010-01-06 00:00:00', 'b1')", "Dime"},
+        {"F_DATETOSTRLANG(timestamp '2010-01-06 00:00:00', '%A', 'b1')", "Dimerc\u2019her"},
+        {"F_NUMINWORDS(6, 0, 'b1')", "***c\u2019hwec\u2019h***"},
+        {"F_DATETOSTRLANG(timestamp '2010-01-06 00:00:00', '\u20ac %A', 'de')", "\u20ac Mittwoch"},  // literal text kept
+    });
+}
+
 TEST(SqlNames, ProcessLanguage)
 {
     const char* when = "timestamp '2010-06-06 00:00:00'";

@@ -17,6 +17,8 @@ TEST(Languages, IndexHoldsTheCodes)
     EXPECT_EQ(87u, std::strlen(LANG_INDEX));
     EXPECT_EQ(0, std::strncmp(LANG_INDEX, "uk-de-fr-", 9));
     EXPECT_STREQ("w2-", LANG_INDEX + 84);
+    // The order is the row order of the name tables.
+    EXPECT_STREQ("uk-de-fr-it-es-pt-nl-no-se-dk-fi-hu-ie-ee-is-al-va-v1-c1-s1-s2-w1-b1-b2-n1-za-fo-lu-w2-", LANG_INDEX);
 }
 
 TEST(Languages, DecodeLanguage)

@@ -1,8 +1,12 @@
 // Every cell of the four name tables against an independent UTF-8 transcription.
 #include "lang/lang.h"
+#include "talvo/words.h"
+
+#include "support.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -167,4 +171,20 @@ TEST(NameTables, SingleByteLatin1)
     EXPECT_STREQ("c\x92hwec\x92h", talvo::NUM[22][6]);
     EXPECT_STREQ("M\xE4rz", talvo::MONTH[1][2]);
     EXPECT_EQ(4u, std::string(talvo::MONTH[1][2]).size());
+}
+
+TEST(NameTables, NumbersInWordsInEveryLanguage)
+{
+    // Each code reaches its own row: nine, eight, the point, five in every language.
+    const char* const codes[] = {"uk", "de", "fr", "it", "es", "pt", "nl", "no", "se", "dk", "fi", "hu", "ie", "ee", "is",
+                                 "al", "va", "v1", "c1", "s1", "s2", "w1", "b1", "b2", "n1", "za", "fo", "lu", "w2"};
+    ASSERT_EQ(kDigits.size(), std::size(codes));
+    for (std::size_t row = 0; row < kDigits.size(); ++row) {
+        const double value = 98.5;
+        const int places = 1;
+        const auto& w = kDigits[row];
+        const auto text = unit::take(numinwords(&value, &places, codes[row]));
+        ASSERT_TRUE(text) << codes[row];
+        EXPECT_EQ("***" + w[9] + "-" + w[8] + "-" + w[10] + "-" + w[5] + "***", utf8(text->c_str())) << codes[row];
+    }
 }
