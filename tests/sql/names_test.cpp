@@ -12,6 +12,7 @@ TEST(SqlNames, LocalisedNamesInUtf8)
         {"F_CDOWLONGLANG(timestamp '2010-01-03 00:00:00', 'DE')", "Sonntag"},
         {"F_CDOWLONGLANG(timestamp '2010-01-04 00:00:00', 'hu')", "Hétfõ"},
         {"F_CDOWLONGLANG(timestamp '2010-01-03 00:00:00', 'xx')", "???"},
+        {"F_CDOWLONGLANG(timestamp '2010-01-03 00:00:00', lpad('', 100, 'xy'))", "???"},
         {"F_CDOWSHORTLANG(timestamp '2010-01-03 00:00:00', 'nl')", "Zond"},
         {"F_CDOWSHORTLANG(timestamp '2010-01-04 00:00:00', 'pt')", "2ª"},
         {"F_CMONTHLONGLANG(timestamp '2010-03-01 00:00:00', 'de')", "März"},

@@ -19,6 +19,8 @@ TEST(SqlPeriods, PeriodTextsBothWays)
         {"F_PERIOD2SECONDS('0:90:00')", "5400"},
         {"F_ADDPERIOD('23:00:00', '02:00:00')", "01:01:00:00"},
         {"F_SUBPERIOD('01:00:00', '02:30:00')", "-01:30:00"},
+        // Any text length is accepted: what follows the last number is ignored.
+        {"F_PERIOD2SECONDS('01:02:05' || lpad('', 1000, ' x'))", "3725"},
     });
     expect_null({"F_PERIOD2SECONDS('1:2')", "F_PERIOD2SECONDS('1:-2:3')", "F_PERIOD2SECONDS('1:2:3:')",
                  "F_PERIOD2SECONDS('24855:03:14:08')", "F_ADDPERIOD('24855:03:14:07', '00:00:01')",
