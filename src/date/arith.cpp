@@ -16,9 +16,8 @@ namespace talvo {
 
 ISC_TIMESTAMP* result_at(std::int64_t day, std::int64_t seconds)
 {
-    const std::int64_t d = day + floor_div(seconds, kSecondsPerDay);
-    if (!valid_day(d)) return nullptr;
-    return result(encode_day(d, static_cast<ISC_TIME>(floor_mod(seconds, kSecondsPerDay) * kTicksPerSecond)));
+    return result_day(day + floor_div(seconds, kSecondsPerDay),
+                      static_cast<ISC_TIME>(floor_mod(seconds, kSecondsPerDay) * kTicksPerSecond));
 }
 
 ISC_TIMESTAMP* addseconds(const ISC_TIMESTAMP* ts, std::int64_t seconds)
@@ -38,12 +37,6 @@ ISC_TIMESTAMP* shift(const ISC_TIMESTAMP* ts, const int* n, std::int64_t unit)
 {
     if (any_null(ts, n)) return nullptr;
     return addseconds(ts, *n * unit);
-}
-
-int days_in(int month, std::int64_t year)
-{
-    if (month == 2) return is_leap_year(year) ? 29 : 28;
-    return intern_daysofmonth(month, 0);
 }
 
 struct Civil {
@@ -77,7 +70,7 @@ ISC_TIMESTAMP* increment(const ISC_TIMESTAMP* ts, int months, int years, std::in
         if (c.day > 28) c.day = is_leap_year(month_year) ? 29 : 28;
         if (c.day > 28 && !is_leap_year(c.year)) c.day = 28;
     } else {
-        c.day = std::min(c.day, days_in(c.month, c.year));
+        c.day = std::min(c.day, intern_daysofmonth(c.month, c.year));
     }
     return on_date(c, t, seconds);
 }
@@ -160,7 +153,7 @@ TALVO_EXPORT ISC_TIMESTAMP* addmonth(const ISC_TIMESTAMP* ts, const int* n)
     if (any_null(ts, n)) return nullptr;
     const std::tm t = decode(ts);
     Civil c = months_later(t, *n);
-    c.day = std::min(c.day, days_in(c.month, c.year));
+    c.day = std::min(c.day, intern_daysofmonth(c.month, c.year));
     return on_date(c, t);
 }
 
@@ -196,7 +189,7 @@ TALVO_EXPORT ISC_DATE* encodedate(const int* year, const int* month, const int* 
 TALVO_EXPORT ISC_DATE* encodedatenull(const int* year, const int* month, const int* day)
 {
     const auto d = day_number(year, month, day);
-    if (!d || *day > days_in(*month, *year)) return nullptr;
+    if (!d || *day > intern_daysofmonth(*month, *year)) return nullptr;
     return result_date(static_cast<ISC_DATE>(*d));
 }
 

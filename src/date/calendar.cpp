@@ -27,7 +27,7 @@ int monday_index(int sunday_based) { return sunday_based == 1 ? 6 : sunday_based
 
 bool is_leap_year(std::int64_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
-int intern_daysofmonth(int month, int year)
+int intern_daysofmonth(int month, std::int64_t year)
 {
     switch (month) {
     case 2: return is_leap_year(year) ? 29 : 28;

@@ -18,7 +18,7 @@ constexpr std::int64_t floor_mod(std::int64_t a, std::int64_t b) { return a - fl
 
 bool is_leap_year(std::int64_t year);
 // Days of month 1..12 of a year; any other month number gives 31.
-int intern_daysofmonth(int month, int year);
+int intern_daysofmonth(int month, std::int64_t year);
 int daysoftsmonth(const std::tm& t);
 
 // The Modified Julian Day number of a proleptic Gregorian date (month 1..12).
