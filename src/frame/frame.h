@@ -15,6 +15,11 @@ inline constexpr std::size_t kBlockSize = 32768;
 // The longest text that fits a block with its terminating NUL.
 inline constexpr std::size_t kMaxText = kBlockSize - 1;
 
+// Extended precision: the x87 80-bit type with a 64-bit significand on x86.
+using extended = long double;
+// The one step where an extended-precision value is rounded to double.
+constexpr double round_to_double(extended value) { return static_cast<double>(value); }
+
 // Valid timestamps: 0001-01-01 to 9999-12-31, as Modified Julian Day numbers.
 inline constexpr std::int64_t kMinDay = -678575;
 inline constexpr std::int64_t kMaxDay = 2973483;
@@ -31,6 +36,19 @@ ISC_TIMESTAMP* result(const ISC_TIMESTAMP& value);
 ISC_TIMESTAMP* result(const std::tm& value);   // encoded, whole seconds
 ISC_DATE* result_date(ISC_DATE value);
 ISC_TIME* result_time(ISC_TIME value);
+
+// A text result of `length` bytes that fill(block) writes: SQL NULL, and no block
+// taken, when it would not fit.
+template <class Fill>
+char* build_text(std::size_t length, Fill fill)
+{
+    if (length > kMaxText) return nullptr;
+    char* block = static_cast<char*>(new_block());
+    if (!block) return nullptr;
+    fill(block);
+    block[length] = '\0';
+    return block;
+}
 
 // Text results: SQL NULL (nullptr) when the text does not fit a block.
 char* result_text(const char* text);

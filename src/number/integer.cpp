@@ -1,7 +1,7 @@
 // Bit operations, sign, equality, factorial, parity, division and extremes.
 #include "talvo/integer.h"
 
-#include "number/call.h"
+#include "frame/call.h"
 
 #include <climits>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // function getrandom, so it must never see the system's <sys/random.h>.
 #include "talvo/transcendental.h"
 
-#include "number/call.h"
+#include "frame/call.h"
 #include "number/random.h"
 
 #include <cstdint>

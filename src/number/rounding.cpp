@@ -3,7 +3,7 @@
 
 #include "talvo/rounding.h"
 
-#include "number/call.h"
+#include "frame/call.h"
 
 #include <cmath>
 #include <cstdio>

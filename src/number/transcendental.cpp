@@ -1,7 +1,7 @@
 // Exponential, logarithms, roots, hyperbolic and area functions, trigonometry.
 #include "talvo/transcendental.h"
 
-#include "number/call.h"
+#include "frame/call.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // removal and ROT13.
 #include "talvo/case.h"
 
-#include "string/build.h"
+#include "frame/frame.h"
 #include "string/case.h"
 
 #include <cctype>

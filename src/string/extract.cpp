@@ -2,7 +2,7 @@
 // constant characters.
 #include "talvo/extract.h"
 
-#include "string/build.h"
+#include "frame/frame.h"
 
 #include <algorithm>
 #include <cstdint>

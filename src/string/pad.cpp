@@ -1,7 +1,7 @@
 // Strings built from a count, padding to a width, and trimming.
 #include "talvo/extract.h"
 
-#include "string/build.h"
+#include "frame/frame.h"
 
 #include <cctype>
 #include <cstring>

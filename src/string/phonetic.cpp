@@ -1,7 +1,7 @@
 // Phonetic keys: the four-digit code and the key for German names. Texts are Latin-1.
 #include "talvo/phonetic.h"
 
-#include "string/build.h"
+#include "frame/frame.h"
 #include "string/case.h"
 
 #include <cctype>
