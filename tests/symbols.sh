@@ -12,8 +12,9 @@ uuid_create_v4 uuid_create_v1 _uuid_to_uuid sq_to_int uuid_to__uuid _uuid_to_gui
 get__uuid_timestamp guid_to__uuid check_uuidcompr check_uuid LANG_INDEX msec_in_day'
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+# AddressSanitizer adds an ODR marker (__odr_asan.NAME) for each exported data object.
 nm -D --defined-only "$module" | awk 'NF == 3 && $2 ~ /^[TDBRVWG]$/ { print $3 }' |
-  grep -v -x -E '_init|_fini' | sort -u > "$tmp/exported"
+  grep -v -x -E '_init|_fini|__odr_asan\..+' | sort -u > "$tmp/exported"
 grep -o -i -E "ENTRY_POINT[[:space:]]+'[^']+'" "$script" | sed -E "s/.*'([^']+)'/\1/" | sort > "$tmp/declared"
 printf '%s\n' $c_level | sort -u > "$tmp/c_level"
 status=0

@@ -1,6 +1,7 @@
 // libFuzzer target over every SQL entry point of the module.
 //
-// Build and run (clang only; not part of the normal build or of CI):
+// Build and run (clang only; not part of the normal build; CI runs it for 60 s as the
+// ctest test fuzz.entry_points, from the seeds in tests/fuzz/corpus):
 //   CC=clang CXX=clang++ cmake -S . -B build-fuzz -DTALVO_FUZZ=ON -DTALVO_TESTS=OFF
 //   cmake --build build-fuzz -j2 --target entry_points_fuzz
 //   mkdir -p /tmp/talvo-corpus
@@ -10,7 +11,7 @@
 // Replay one input: ./build-fuzz/tests/fuzz/entry_points_fuzz crash-<hash>
 // A failed check prints the call and its arguments; for a sanitizer report, replay
 // with TALVO_FUZZ_VERBOSE=1 to print every call before it runs.
-// Keep corpora and crash files out of the repository.
+// Keep grown corpora and crash files out of the repository; only the small seeds live there.
 //
 // Input layout: two bytes pick the entry point (across all tables below), then each
 // argument is read in order. Every argument starts with a tag byte: 15 (mod 16) gives a null
