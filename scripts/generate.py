@@ -1,8 +1,9 @@
 """C++ sources generated from sql/talvo.sql at build time (see declarations.py).
 
-    generate.py signature-check DECLARATIONS OUTPUT HEADER...
-        a translation unit that includes every public header and asserts, for each
-        declared function, that its C type is the one its declaration implies
+    generate.py signature-check DECLARATIONS OUTPUT
+        a translation unit that includes every public header ("talvo/public_headers.h",
+        which the build writes) and asserts, for each declared function, that its C
+        type is the one its declaration implies
     generate.py fuzz-table DECLARATIONS OUTPUT
         the fuzz target's table: one typed call per declared function
     generate.py sql-calls DECLARATIONS OUTPUT
@@ -23,11 +24,10 @@ def cxx_string(text: str) -> str:
     return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
 
-def signature_check(functions, source, headers) -> str:
+def signature_check(functions, source) -> str:
     lines = [HEADER.format(source=source, what="signature-check"),
-             "// Each declared function's C type is the one its SQL declaration implies.", ""]
-    lines += [f'#include "talvo/{os.path.basename(h)}"' for h in sorted(headers)]
-    lines += ["", "#include <type_traits>", ""]
+             "// Each declared function's C type is the one its SQL declaration implies.", "",
+             '#include "talvo/public_headers.h"', "", "#include <type_traits>", ""]
     for f in functions:
         expected = f"{f.result.c_type} (*)({', '.join(a.c_type for a in f.arguments)})"
         message = f"{source}:{f.line}: {f.sql_name} declares {f.entry_point} as {f.c_signature()}; the C function differs"
@@ -66,14 +66,15 @@ def text_limit(t) -> str:
 
 def fuzz_table(functions, source) -> str:
     lines = [HEADER.format(source=source, what="fuzz-table"),
-             "// {entry point, SQL name, declared text bytes of the result (0: not text),",
-             "//  the server frees the result, declared text bytes of each argument, typed call}", ""]
+             "// {entry point, SQL name, declared bytes of a text result (0: not text),",
+             "//  whether the server frees the result, the typed call with the declared bytes",
+             "//  of each text argument}", ""]
     for f in functions:
         kinds = ", ".join([f.result.c_type] + [fuzz_kind(f, a) for a in f.arguments])
-        limits = ", ".join([text_limit(a.type) for a in f.arguments] or ["0"])
+        limits = ", ".join(text_limit(a.type) for a in f.arguments)
         lines.append(f'{{"{f.entry_point}", "{f.sql_name}", {text_limit(f.result.type)}, '
-                     f'{"true" if f.result.free_it else "false"}, {{{limits}}},\n'
-                     f" [](In& in, const Entry& e) {{ invoke<{kinds}>(e, in, &{f.entry_point}); }}}},")
+                     f'{"true" if f.result.free_it else "false"},\n'
+                     f" [](In& in, const Entry& e) {{ invoke<{kinds}>(e, in, &{f.entry_point}, {{{{{limits}}}}}); }}}},")
     return "\n".join(lines) + "\n"
 
 
@@ -95,17 +96,15 @@ def write(path: str, text: str):
 
 
 def main(argv) -> int:
-    if len(argv) < 4 or argv[1] not in ("signature-check", "fuzz-table", "sql-calls"):
+    if len(argv) != 4 or argv[1] not in ("signature-check", "fuzz-table", "sql-calls"):
         print(__doc__, file=sys.stderr)
         return 2
-    what, source, output, rest = argv[1], argv[2], argv[3], argv[4:]
+    what, source, output = argv[1:]
     try:
         functions = declarations.parse(source)
         name = "sql/" + os.path.basename(source)
         if what == "signature-check":
-            if not rest:
-                raise declarations.DeclarationError("signature-check needs the public headers")
-            text = signature_check(functions, name, rest)
+            text = signature_check(functions, name)
         elif what == "fuzz-table":
             text = fuzz_table(functions, name)
         else:
