@@ -1,7 +1,9 @@
 #!/bin/sh
 # symbols.sh MODULE DECLARATIONS: the module exports exactly the declared entry
 # points, besides its C-level routines and data objects, which SQL never names, and
-# calls between its entry points never leave the module.
+# calls between its entry points never leave the module. The declared entry points
+# are read by scripts/declarations.py (with $PYTHON, default python3), which also
+# refuses a declaration it cannot read or an entry point declared twice.
 set -eu
 module=$1
 script=$2
@@ -15,13 +17,10 @@ trap 'rm -rf "$tmp"' EXIT
 # AddressSanitizer adds an ODR marker (__odr_asan.NAME) for each exported data object.
 nm -D --defined-only "$module" | awk 'NF == 3 && $2 ~ /^[TDBRVWG]$/ { print $3 }' |
   grep -v -x -E '_init|_fini|__odr_asan\..+' | sort -u > "$tmp/exported"
-grep -o -i -E "ENTRY_POINT[[:space:]]+'[^']+'" "$script" | sed -E "s/.*'([^']+)'/\1/" | sort > "$tmp/declared"
+"${PYTHON:-python3}" "$(dirname "$0")/../scripts/declarations.py" entry-points "$script" > "$tmp/declared.all"
+sort -u "$tmp/declared.all" > "$tmp/declared"
 printf '%s\n' $c_level | sort -u > "$tmp/c_level"
 status=0
-if [ -n "$(uniq -d "$tmp/declared")" ]; then
-  echo "declared twice:"; uniq -d "$tmp/declared"; status=1
-fi
-sort -u "$tmp/declared" -o "$tmp/declared"
 missing=$(comm -23 "$tmp/declared" "$tmp/exported")
 if [ -n "$missing" ]; then echo "declared but not exported:"; echo "$missing"; status=1; fi
 undeclared=$(comm -23 "$tmp/exported" "$tmp/declared" | comm -23 - "$tmp/c_level")

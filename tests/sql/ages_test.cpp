@@ -96,30 +96,9 @@ TEST(SqlAges, EveryFamilyAndPolicy)
         cases.push_back({call(u.thresholdnull, forward + ", 0, 0, 2, 1"), "2"});
         nulls.push_back(call(u.null, back));
         nulls.push_back(call(u.thresholdnull, back + ", 0, 0, 0, 0"));
-        nulls.push_back(call(u.plain, "null, " + late));
-        nulls.push_back(call(u.null, early + ", null"));
-        nulls.push_back(call(u.between, "null, null"));
-        for (const char* args : {"null, 1, 0, 0", "0, null, 0, 0", "0, 1, null, 0", "0, 1, 0, null"}) {
-            nulls.push_back(call(u.threshold, forward + ", " + args));
-            nulls.push_back(call(u.thresholdnull, forward + ", " + args));
-        }
     }
     expect_values(cases);
     expect_null(nulls);
-}
-
-TEST(SqlAges, WorkingDaysAndDifferencesNullInNullOut)
-{
-    expect_null({
-        call("F_AGEINWORKINGDAYS", early + ", " + late + ", null"),
-        call("F_AGEINWORKINGDAYS", "null, " + late + ", 67"),
-        call("F_AGEINWORKINGDAYSTHRESHOLD", early + ", " + late + ", 0, 1, 0, 0, null"),
-        call("F_AGEINWORKINGDAYSTHRESHOLD", early + ", null, 0, 1, 0, 0, 67"),
-        call("F_WORKINGDAYSBETWEEN", early + ", null, 67"),
-        call("F_COUNTWEEKDAYS", early + ", " + late + ", null"),
-        call("F_ZEITDIFFERENZ", early + ", " + late + ", null"),
-        call("F_ZEITDIFFERENZ", "null, " + late + ", 't'"),
-    });
 }
 
 }  // namespace

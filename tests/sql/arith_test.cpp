@@ -90,26 +90,6 @@ TEST(SqlArith, UtcAndLocalTimeFollowTheZone)
     }
 }
 
-TEST(SqlArith, NullArgumentsGiveNull)
-{
-    const std::string ts = "timestamp '2010-01-01 00:00:00'";
-    std::vector<std::string> e;
-    for (const char* f : {"F_ADDSECOND", "F_ADDMINUTE", "F_ADDHOUR", "F_ADDDAY", "F_ADDWEEK", "F_ADDMONTH", "F_ADDYEAR"}) {
-        e.push_back(std::string(f) + "(null, 1)");
-        e.push_back(std::string(f) + "(" + ts + ", null)");
-    }
-    e.push_back("F_INCDATE(" + ts + ", 1, null, 1)");
-    e.push_back("F_INCDATETIME(" + ts + ", 1, 1, 1, 1, 1, null)");
-    for (const char* f : {"F_ENCODEDATE", "F_ENCODEDATENULL", "F_R_ENCODEDATE", "F_ENCODETIME", "F_ENCODETIMENULL"})
-        e.push_back(std::string(f) + "(1, null, 1)");
-    e.push_back("F_ENCODETIMESTAMP(2010, 1, 1, 1, 1, null)");
-    e.push_back("F_R_ENCODEDATETIME(null, 1, 2010, 1, 1, 1)");
-    for (const char* f : {"F_DATETODOUBLE", "F_TIMETODOUBLE", "F_DOUBLETODATE", "F_DOUBLETOTIME", "F_UTC2LOCAL",
-                          "F_LOCAL2UTC"})
-        e.push_back(std::string(f) + "(null)");
-    expect_null(e);
-}
-
 TEST(SqlFeasts, EasterAndTheMovableFeasts)
 {
     expect_values({
@@ -132,11 +112,5 @@ TEST(SqlFeasts, EasterAndTheMovableFeasts)
         {"F_PFINGSTMONTAG(2010)", "2010-05-24 00:00:00"},
         {"F_FRONLEICHNAM(2010)", "2010-06-03 00:00:00"},
     });
-    std::vector<std::string> e{"F_OSTERDATUM(10000)"};
-    for (const char* f : {"F_OSTERDATUM", "F_OSTERMONTAG", "F_OSTERSAMSTAG", "F_KARFREITAG", "F_GRUENDONNERSTAG",
-                          "F_PALMSONNTAG", "F_ASCHERMITTWOCH", "F_KARNEVALSDIENSTAG", "F_ROSENMONTAG",
-                          "F_WEIBERFASTNACHT", "F_HIMMELFAHRT", "F_PFINGSTSONNTAG", "F_PFINGSTMONTAG",
-                          "F_FRONLEICHNAM"})
-        e.push_back(std::string(f) + "(null)");
-    expect_null(e);
+    expect_null({"F_OSTERDATUM(10000)"});
 }

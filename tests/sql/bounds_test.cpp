@@ -44,20 +44,10 @@ TEST(SqlBounds, EveryBoundary)
     });
 }
 
-TEST(SqlBounds, NullAndOutOfRange)
+TEST(SqlBounds, OutOfRange)
 {
-    std::vector<std::string> expressions;
-    for (const char* f :
-         {"F_FIRSTDAYWEEK", "F_LASTDAYWEEK", "F_FIRSTDAYWEEKISO", "F_LASTDAYWEEKISO", "F_FIRSTDAYNEXTWEEK",
-          "F_LASTDAYNEXTWEEK", "F_FIRSTDAYNEXTWEEKISO", "F_LASTDAYNEXTWEEKISO", "F_FIRSTDAYLASTWEEK",
-          "F_LASTDAYLASTWEEK", "F_FIRSTDAYLASTWEEKISO", "F_LASTDAYLASTWEEKISO", "F_FIRSTDAYMONTH", "F_LASTDAYMONTH",
-          "F_FIRSTDAYLASTMONTH", "F_LASTDAYLASTMONTH", "F_FIRSTDAYNEXTMONTH", "F_LASTDAYNEXTMONTH",
-          "F_FIRSTDAYQUARTER", "F_LASTDAYQUARTER", "F_FIRSTDAYLASTQUARTER", "F_LASTDAYLASTQUARTER",
-          "F_FIRSTDAYNEXTQUARTER", "F_LASTDAYNEXTQUARTER"})
-        expressions.push_back(std::string(f) + "(null)");
-    expressions.push_back("F_FIRSTDAYLASTWEEK(timestamp '0001-01-03 00:00:00')");
-    expressions.push_back("F_LASTDAYNEXTQUARTER(timestamp '9999-11-15 00:00:00')");
-    expect_null(expressions);
+    expect_null({"F_FIRSTDAYLASTWEEK(timestamp '0001-01-03 00:00:00')",
+                 "F_LASTDAYNEXTQUARTER(timestamp '9999-11-15 00:00:00')"});
 }
 
 }  // namespace

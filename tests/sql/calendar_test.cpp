@@ -61,24 +61,3 @@ TEST(SqlCalendar, TimestampResults)
     });
     expect_null({"F_FIRSTDAYKW(1, 10000)", "F_FIRSTDAYKW(2147483647, 2010)"});
 }
-
-TEST(SqlCalendar, NullArgumentsGiveNull)
-{
-    const char* ts = "timestamp '2010-01-01 00:00:00'";
-    std::vector<std::string> expressions;
-    for (const char* f : {"F_YEAR", "F_MONTH", "F_QUARTER", "F_DAYOFMONTH", "F_HOUR", "F_MINUTE", "F_SECOND",
-                          "F_MILLISECOND", "F_DAYOFWEEK", "F_R_WEEKDAY", "F_R_DOW", "F_DAYOFYEAR", "F_R_YEARDAY",
-                          "F_ISLEAPYEAR", "F_DTIME", "F_WEEK", "F_WEEKOFYEAR", "F_YEAROFYEAR", "F_WOY",
-                          "F_KALENDERWOCHE", "F_WOYISO", "F_STRIPTIME", "F_STRIPDATE"})
-        expressions.push_back(std::string(f) + "(null)");
-    expressions.push_back("F_R_ISLEAPYEAR(null)");
-    for (const char* f : {"F_DAYSOFMONTH", "F_LASTDAY", "F_FIRSTDAYWOY", "F_LASTDAYWOY", "F_FIRSTDAYKW", "F_LASTDAYKW"}) {
-        expressions.push_back(std::string(f) + "(null, 2010)");
-        expressions.push_back(std::string(f) + "(1, null)");
-    }
-    for (const char* f : {"F_EQUALDATE", "F_EQUALDATETIME", "F_MINDATE", "F_MAXDATE"}) {
-        expressions.push_back(std::string(f) + "(null, " + ts + ")");
-        expressions.push_back(std::string(f) + "(" + ts + ", null)");
-    }
-    expect_null(expressions);
-}

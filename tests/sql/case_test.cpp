@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-using sqltest::expect_null;
 using sqltest::expect_values;
 
 // Latin-1 and Windows-1251 letters arrive as single bytes and come back as the
@@ -33,11 +32,4 @@ TEST(SqlCase, WordsKeysAndAccents)
         {"F_ROT13('Hello, World!')", "Uryyb, Jbeyq!"},
         {"F_ROT13(F_ROT13('Hello, World!'))", "Hello, World!"},
     });
-}
-
-TEST(SqlCase, NullInNullOut)
-{
-    expect_null({"F_UPPER(NULL)", "F_LOWER(NULL)", "F_RUPPER(NULL)", "F_RLOWER(NULL)", "F_RLATIN(NULL)",
-                 "F_PROPERCASE(NULL)", "F_KEYUP(NULL, 5)", "F_KEYUP('abc', NULL)", "F_COLLATEBR(NULL)",
-                 "F_ROT13(NULL)"});
 }

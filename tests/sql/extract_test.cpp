@@ -78,13 +78,7 @@ TEST(SqlExtract, CharactersAndCodes)
     });
 }
 
-TEST(SqlExtract, NullInNullOut)
+TEST(SqlExtract, StrrmOfAnEmptyStringIsNull)
 {
-    expect_null({"F_LEFT(NULL, 1)", "F_LEFT('a', NULL)", "F_RIGHT(NULL, 1)", "F_MID('a', NULL, 1)",
-                 "F_STRCOPY('a', 1, NULL)", "F_MID1(NULL, 1, 1)", "F_STRSTUFF('a', 1, 1, NULL)", "F_STRRM('', 0)",
-                 "F_STRRM('a', NULL)", "F_REVERSE(NULL)", "F_STRINGLENGTH(NULL)", "F_STRREPEAT(NULL, 2)",
-                 "F_STROFCHAR('x', NULL)", "F_SPACE(NULL)", "F_PADLEFT('a', NULL, 3)", "F_R_PADLEFT('a', NULL, 'b')",
-                 "F_PADRIGHT(NULL, 'b', 3)", "F_R_PADRIGHT('a', 3, NULL)", "F_PADCENTER('a', 'b', NULL)",
-                 "F_LTRIM(NULL)", "F_RTRIM(NULL)", "F_LRTRIM(NULL)", "F_REPEATTRIM(NULL, ',')", "F_CHARACTER(NULL)",
-                 "F_ORD(NULL)", "F_SUCCESSOR(NULL, 1)", "F_PREDECESSOR('a', NULL)", "F_R_C(NULL)"});
+    expect_null({"F_STRRM('', 0)"});
 }

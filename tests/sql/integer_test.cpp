@@ -44,14 +44,3 @@ TEST(SqlInteger, BitsDivisionAndComparison)
     });
     expect_null({"F_R_DIV(-2147483648, -1)"});
 }
-
-TEST(SqlInteger, NullInNullOut)
-{
-    expect_null({
-        "F_BIN_AND(null, 1)", "F_BIN_OR(1, null)", "F_BIN_XOR(null, 1)", "F_BIN_NOT(null)", "F_BIN_SHL(1, null)",
-        "F_BIN_SHR(null, 1)", "F_R_SETBIT(1, 1, null)", "F_R_GETBIT(null, 1)", "F_SIGN(null)",
-        "F_EQUALINTEGER(null, 1)", "F_EQUALFLOAT(1, null)", "F_FACT(null)", "F_EVENODD(null)",
-        "F_ISDIVISIBLEBY(1, null)", "F_MODULO(null, 1)", "F_R_DIV(1, null)", "F_R_DIVIDEZERO(1, 1, null)",
-        "F_R_Z(null)", "F_MINNUM(null, 1)", "F_MAXNUM(1, null)", "F_INTEGERABS(null)", "F_DOUBLEABS(null)",
-    });
-}

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-using sqltest::expect_null;
 using sqltest::expect_values;
 
 TEST(SqlNames, LocalisedNamesInUtf8)
@@ -61,26 +60,5 @@ TEST(SqlNames, Formatting)
         {"F_GFORMATD('dddd, d. mmmm yyyy', timestamp '2010-01-05 14:03:09')", "Dienstag, 5. Januar 2010"},
         {"F_GFORMATD('dd.mm.yy hh:nn:ss', timestamp '2009-03-05 07:03:09')", "05.03.09 07:03:09"},
         {"F_GFORMATD('mmm, Grüße', timestamp '2009-03-05 07:03:09')", "Mär, Grüße"},
-    });
-}
-
-TEST(SqlNames, NullInNullOut)
-{
-    expect_null({
-        "F_CDOWLONGLANG(null, 'de')",
-        "F_CDOWLONGLANG(timestamp '2010-01-05 00:00:00', null)",
-        "F_CDOWSHORTLANG(null, 'de')",
-        "F_CMONTHLONGLANG(timestamp '2010-01-05 00:00:00', null)",
-        "F_CMONTHSHORTLANG(null, 'de')",
-        "F_CDOWLONG(null)",
-        "F_CDOWSHORT(null)",
-        "F_CMONTHLONG(null)",
-        "F_CMONTHSHORT(null)",
-        "F_DATETOSTR(null, '%Y')",
-        "F_DATETOSTR(timestamp '2010-01-05 00:00:00', null)",
-        "F_DATETOSTRLANG(timestamp '2010-01-05 00:00:00', '%Y', null)",
-        "F_DATETOSTRLANG(null, '%Y', 'de')",
-        "F_GFORMATD(null, timestamp '2010-01-05 00:00:00')",
-        "F_GFORMATD('dd', null)",
     });
 }

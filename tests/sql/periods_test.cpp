@@ -25,8 +25,7 @@ TEST(SqlPeriods, PeriodTextsBothWays)
     expect_null({"F_PERIOD2SECONDS('1:2')", "F_PERIOD2SECONDS('1:-2:3')", "F_PERIOD2SECONDS('1:2:3:')",
                  "F_PERIOD2SECONDS('24855:03:14:08')", "F_ADDPERIOD('24855:03:14:07', '00:00:01')",
                  "F_SUBPERIOD('1099511627777:00:00', '1099511627776:00:00')",
-                 "F_SUBPERIOD('1:2', '00:00:01')", "F_SECONDS2PERIOD(null)", "F_PERIOD2SECONDS(null)",
-                 "F_ADDPERIOD(null, '00:00:01')", "F_SUBPERIOD('00:00:01', null)"});
+                 "F_SUBPERIOD('1:2', '00:00:01')"});
 }
 
 TEST(SqlPeriods, TwelveHourTimes)
@@ -40,7 +39,6 @@ TEST(SqlPeriods, TwelveHourTimes)
         {"F_STRTOTIME('11:59:59 PM')", "23:59:59"},
         {"F_STRTOTIME('9')", "09:00:00"},
     });
-    expect_null({"F_STRTOTIME(null)"});
 }
 
 TEST(SqlPeriods, IndustrialMinutes)
@@ -57,14 +55,5 @@ TEST(SqlPeriods, IndustrialMinutes)
          "timestamp '2000-01-01 08:00:00', 1, timestamp '2000-01-01 17:00:00', 1)", "900"},
         {"F_INDMINUTESBETWEENTHRIB(timestamp '2010-01-01 07:30:00', timestamp '2010-01-01 17:45:00', "
          "null, null, timestamp '2000-01-01 17:00:00', 1)", "950"},
-    });
-    expect_null({
-        "F_INDMINUTESBETWEEN(null, timestamp '2010-01-01 08:00:00')",
-        "F_INDMINUTESBETWEEN(timestamp '2010-01-01 08:00:00', null)",
-        "F_INDMINUTESBETWEENTHR(timestamp '2010-01-01 07:30:00', timestamp '2010-01-01 17:45:00', "
-        "time '08:00:00', 1, null, 1)",
-        "F_INDMINUTESBETWEENTHR(timestamp '2010-01-01 07:30:00', timestamp '2010-01-01 17:45:00', "
-        "time '08:00:00', null, time '17:00:00', 1)",
-        "F_INDMINUTESBETWEENTHRIB(null, timestamp '2010-01-01 17:45:00', null, 1, null, 1)",
     });
 }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-using sqltest::expect_null;
 using sqltest::expect_values;
 
 TEST(SqlPhonetic, Keys)
@@ -18,5 +17,4 @@ TEST(SqlPhonetic, Keys)
         {"F_GSOUNDEX('Öl')", "ÖL"},
         {"F_GSOUNDEX('')", ""},
     });
-    expect_null({"F_SOUNDEX(NULL)", "F_GSOUNDEX(NULL)"});
 }

@@ -60,14 +60,3 @@ TEST(SqlRounding, MoneyTexts)
     });
     expect_null({"F_FIXEDPOINT(1, 40000)", "F_FIXEDPOINTLANG(1, 40000, ',', '.')"});
 }
-
-TEST(SqlRounding, NullInNullOut)
-{
-    expect_null({
-        "F_ZAHLRUNDEN(null, 2)", "F_ZAHLRUNDEN(1, null)", "F_SOFTROUND(null, 2)", "F_ROUNDTOEVEN(1, null)",
-        "F_RAPPENRUNDUNG(null)", "F_ROUNDFLOAT(1, null)", "F_ROUND(null)", "F_TRUNCATE(null)", "F_FLOOR(null)",
-        "F_CEILING(null)", "F_FRAC(null)", "F_PROZENTE(null, 1)", "F_FIXEDPOINT(1, null)",
-        "F_FIXEDPOINTLANG(1, 2, ',', null)", "F_FIXEDPOINTLANG(1, 2, null, '.')", "F_EUROVAL(null)",
-        "F_DOLLARVAL(null)", "F_INPUTVAL(1, null)", "F_INPUTVAL(null, 'kg')",
-    });
-}

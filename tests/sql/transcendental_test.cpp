@@ -59,16 +59,3 @@ TEST(SqlTranscendental, RandomNumbers)
         {"case when F_INTRANDOM(1, 6) between 1 and 6 then 1 else 0 end", "1"},
     });
 }
-
-TEST(SqlTranscendental, NullInNullOut)
-{
-    expect_null({
-        "F_EXP(null)", "F_POWER(null, 1)", "F_LN(null)", "F_LOG10(null)", "F_LOG(1, null)", "F_SQRT(null)",
-        "F_SINHYP(null)", "F_COSHYP(null)", "F_TANHYP(null)", "F_COTHYP(null)", "F_ARSINH(null)", "F_ARCOSH(null)",
-        "F_ARTANH(null)", "F_ARCOTH(null)", "F_SIN_RAD(null)", "F_COS_RAD(null)", "F_TAN_RAD(null)",
-        "F_COT_RAD(null)", "F_SIN_DEG(null)", "F_COS_DEG(null)", "F_TAN_DEG(null)", "F_COT_DEG(null)",
-        "F_ARCSIN_RAD(null)", "F_ARCCOS_RAD(null)", "F_ARCSIN_DEG(null)", "F_ARCCOS_DEG(null)",
-        "F_ARCTAN_RAD(null)", "F_ARCTAN_DEG(null)", "F_ARCCOT_RAD(null)", "F_ARCCOT_DEG(null)",
-        "F_ARCTAN2_RAD(null, 1)", "F_DOUBLERANDOM(null, 1)", "F_GETRANDOM(null)", "F_INTRANDOM(1, null)",
-    });
-}

@@ -17,9 +17,6 @@ TEST(SqlWords, NumInWords)
         {"F_NUMINWORDS(1, 0, 'xx')", "???"},
     });
     expect_null({
-        "F_NUMINWORDS(null, 1, 'de')",
-        "F_NUMINWORDS(1, null, 'de')",
-        "F_NUMINWORDS(1, 1, null)",
         "F_NUMINWORDS(-1, 1, 'de')",
         "F_NUMINWORDS(1e20, 1, 'de')",
     });

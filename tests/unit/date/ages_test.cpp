@@ -117,19 +117,6 @@ TEST(Ages, EveryUnitSharesThePolicies)
         EXPECT_EQ(bound(f.thresholdnull, late, early, 0, 1, 0, 0), 0) << f.unit;
         EXPECT_EQ(bound(f.thresholdnull, early, late, 0, 0, 2, 1), 2) << f.unit;
         EXPECT_EQ(bound(f.thresholdnull, early, late, 0, 0, -1, 1), std::nullopt) << f.unit;
-
-        const int lo = 0;
-        EXPECT_EQ(take(f.plain(nullptr, &late)), std::nullopt) << f.unit;
-        EXPECT_EQ(take(f.null(&early, nullptr)), std::nullopt) << f.unit;
-        EXPECT_EQ(take(f.between(nullptr, nullptr)), std::nullopt) << f.unit;
-        for (int hole = 0; hole < 6; ++hole) {
-            const ISC_TIMESTAMP* a = hole == 0 ? nullptr : &early;
-            const ISC_TIMESTAMP* b = hole == 1 ? nullptr : &late;
-            const int* i[4] = {&lo, &lo, &lo, &lo};
-            if (hole >= 2) i[hole - 2] = nullptr;
-            EXPECT_EQ(take(f.threshold(a, b, i[0], i[1], i[2], i[3])), std::nullopt) << f.unit << hole;
-            EXPECT_EQ(take(f.thresholdnull(a, b, i[0], i[1], i[2], i[3])), std::nullopt) << f.unit << hole;
-        }
     }
 }
 
@@ -201,7 +188,7 @@ TEST(WorkingDays, RunningValueDecidesTheDirection)
     }
 }
 
-TEST(WorkingDays, ThresholdAndNulls)
+TEST(WorkingDays, Threshold)
 {
     const ISC_TIMESTAMP a = ts(2010, 1, 11);
     const ISC_TIMESTAMP b = ts(2010, 1, 4);
@@ -209,10 +196,6 @@ TEST(WorkingDays, ThresholdAndNulls)
     EXPECT_EQ(take(ageinworkingdaysthreshold(&a, &b, &zero, &on, &zero, &off, &code)), 0);
     EXPECT_EQ(take(ageinworkingdaysthreshold(&b, &a, &zero, &off, &four, &on, &code)), 4);
     EXPECT_EQ(take(ageinworkingdaysthreshold(&b, &a, &zero, &off, &four, &off, &code)), 5);
-    EXPECT_EQ(take(ageinworkingdaysthreshold(&b, &a, &zero, &off, &four, &off, nullptr)), std::nullopt);
-    EXPECT_EQ(take(ageinworkingdaysthreshold(&b, &a, nullptr, &off, &four, &off, &code)), std::nullopt);
-    EXPECT_EQ(take(ageinworkingdays(&a, &b, nullptr)), std::nullopt);
-    EXPECT_EQ(take(workingdaysbetween(nullptr, &b, &code)), std::nullopt);
 }
 
 TEST(CountWeekdays, BothEndsIncluded)
@@ -227,7 +210,6 @@ TEST(CountWeekdays, BothEndsIncluded)
         EXPECT_EQ(take(countweekdays(&a, &b, &c.weekday)), c.expected) << c.weekday;
         EXPECT_EQ(take(countweekdays(&b, &a, &c.weekday)), c.expected) << c.weekday;
     }
-    EXPECT_EQ(take(countweekdays(&a, &b, nullptr)), std::nullopt);
 }
 
 TEST(Zeitdifferenz, EachUnitWithItsFraction)
@@ -246,8 +228,6 @@ TEST(Zeitdifferenz, EachUnitWithItsFraction)
         EXPECT_EQ(talvo::intern_zeitdifferenz(&b, &a, c.unit), -c.expected) << c.unit;
         EXPECT_EQ(take(zeitdifferenz(&a, &b, c.unit)), static_cast<double>(c.expected)) << c.unit;
     }
-    EXPECT_EQ(take(zeitdifferenz(&a, &b, nullptr)), std::nullopt);
-    EXPECT_EQ(take(zeitdifferenz(nullptr, &b, "t")), std::nullopt);
 }
 
 TEST(Zeitdifferenz, KeepsExtendedPrecisionAndDropsTheFractionOfASecond)

@@ -96,26 +96,6 @@ TEST(DateArith, CombinedIncrements)
     }
 }
 
-TEST(DateArith, NullArgumentsGiveNull)
-{
-    const ISC_TIMESTAMP t = ts(2010, 1, 1);
-    const int one = 1;
-    EXPECT_EQ(addsecond(nullptr, &one), nullptr);
-    EXPECT_EQ(addweek(&t, nullptr), nullptr);
-    EXPECT_EQ(addmonth(nullptr, &one), nullptr);
-    EXPECT_EQ(addyear(&t, nullptr), nullptr);
-    EXPECT_EQ(incdate(&t, &one, nullptr, &one), nullptr);
-    EXPECT_EQ(incdatetime(&t, &one, &one, &one, &one, &one, nullptr), nullptr);
-    EXPECT_EQ(encodedate(&one, nullptr, &one), nullptr);
-    EXPECT_EQ(encodetimestamp(&one, &one, &one, &one, &one, nullptr), nullptr);
-    EXPECT_EQ(encodetimenull(nullptr, &one, &one), nullptr);
-    EXPECT_EQ(datetodouble(nullptr), nullptr);
-    EXPECT_EQ(doubletodate(nullptr), nullptr);
-    EXPECT_EQ(doubletotime(nullptr), nullptr);
-    EXPECT_EQ(utc2local(nullptr), nullptr);
-    EXPECT_EQ(local2utc(nullptr), nullptr);
-}
-
 TEST(DateArith, AddSecondsAgreesWithTheCLibraryCalendar)
 {
     // Offsets up to about ±89 years in both directions, against gmtime_r of the same instant.

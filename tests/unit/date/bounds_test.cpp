@@ -110,12 +110,4 @@ TEST(Bounds, EdgesOfTheValidRange)
     for (const auto& c : outside) EXPECT_EQ(take(c.fn(&c.arg)), std::nullopt) << c.name;
 }
 
-TEST(Bounds, NullGivesNull)
-{
-#define TALVO_NULL_CASE(name, ...) EXPECT_EQ(take(name(nullptr)), std::nullopt) << #name;
-    TALVO_WEEK_BOUNDS(TALVO_NULL_CASE)
-    TALVO_PERIOD_BOUNDS(TALVO_NULL_CASE)
-#undef TALVO_NULL_CASE
-}
-
 }  // namespace

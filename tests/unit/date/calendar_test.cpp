@@ -232,34 +232,4 @@ TEST(Stripping, DateOrTime)
     EXPECT_EQ(take(gen_ib_date(&t)), "2010-01-31 00:00:00");
 }
 
-TEST(DateParts, NullArgumentsGiveNull)
-{
-    const ISC_TIMESTAMP v = ts(2010, 1, 1);
-    const int one = 1;
-    for (auto fn : {year, month, quarter, dayofmonth, hour, minute, second, millisecond, dayofweek, r_weekday, r_dow,
-                    dayofyear, r_yearday, isleapyear, dtime, week, weekofyear, yearofyear, kalenderwoche})
-        EXPECT_EQ(fn(nullptr), nullptr);
-    EXPECT_EQ(woy(nullptr), nullptr);
-    EXPECT_EQ(woyiso(nullptr), nullptr);
-    EXPECT_EQ(r_isleapyear(nullptr), nullptr);
-    for (auto fn : {daysofmonth, lastday}) {
-        EXPECT_EQ(fn(nullptr, &one), nullptr);
-        EXPECT_EQ(fn(&one, nullptr), nullptr);
-    }
-    for (auto fn : {firstdaywoy, lastdaywoy, firstdaykw, lastdaykw}) {
-        EXPECT_EQ(fn(nullptr, &one), nullptr);
-        EXPECT_EQ(fn(&one, nullptr), nullptr);
-    }
-    for (auto fn : {equaldate, equaldatetime}) {
-        EXPECT_EQ(fn(nullptr, &v), nullptr);
-        EXPECT_EQ(fn(&v, nullptr), nullptr);
-    }
-    for (auto fn : {mindate, maxdate}) {
-        EXPECT_EQ(fn(nullptr, &v), nullptr);
-        EXPECT_EQ(fn(&v, nullptr), nullptr);
-    }
-    EXPECT_EQ(striptime(nullptr), nullptr);
-    EXPECT_EQ(stripdate(nullptr), nullptr);
-}
-
 }  // namespace

@@ -62,10 +62,7 @@ TEST(Feasts, FeastsOf2010)
         {pfingstmontag, "2010-05-24 00:00:00"},     {fronleichnam, "2010-06-03 00:00:00"},
     };
     const int year = 2010;
-    for (const auto& [fn, expected] : cases) {
-        EXPECT_EQ(take(fn(&year)), expected) << expected;
-        EXPECT_EQ(fn(nullptr), nullptr) << expected;
-    }
+    for (const auto& [fn, expected] : cases) EXPECT_EQ(take(fn(&year)), expected) << expected;
 }
 
 TEST(Feasts, YearsOutsideTheTimestampRangeGiveNull)

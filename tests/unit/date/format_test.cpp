@@ -22,8 +22,6 @@ TEST(DateToStr, CLibraryFormat)
     EXPECT_EQ("", take(datetostr(&t, days.c_str())));
     // The decoded time carries no zone: the zone conversions still give a text.
     EXPECT_TRUE(take(datetostr(&t, "%Z %z %s")));
-    EXPECT_EQ(std::nullopt, take(datetostr(nullptr, "%Y")));
-    EXPECT_EQ(std::nullopt, take(datetostr(&t, nullptr)));
 }
 
 TEST(DateToStr, TranslatedNames)
@@ -52,9 +50,6 @@ TEST(DateToStr, TranslatedNames)
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.expected, take(datetostrlang(&c.when, c.format, c.lang))) << c.format << " " << c.lang;
-    EXPECT_EQ(std::nullopt, take(datetostrlang(nullptr, "%a", "de")));
-    EXPECT_EQ(std::nullopt, take(datetostrlang(&tuesday, nullptr, "de")));
-    EXPECT_EQ(std::nullopt, take(datetostrlang(&tuesday, "%a", nullptr)));
 }
 
 TEST(DateToStr, GrowingTranslationStaysWithinTheWorkingText)
@@ -88,8 +83,6 @@ TEST(GFormatD, PatternRuns)
         {"", t, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(c.expected, take(gformatd(c.pattern, &c.when))) << c.pattern;
-    EXPECT_EQ(std::nullopt, take(gformatd(nullptr, &t)));
-    EXPECT_EQ(std::nullopt, take(gformatd("dd", nullptr)));
 }
 
 TEST(GFormatD, ResultLongerThanABlockIsNull)

@@ -74,13 +74,3 @@ TEST(Names, InTheProcessLanguage)
     EXPECT_EQ(take(cmonthlonglang(&june, lang.c_str())), take(cmonthlong(&june)));
     EXPECT_EQ(take(cmonthshortlang(&june, lang.c_str())), take(cmonthshort(&june)));
 }
-
-TEST(Names, NullArguments)
-{
-    const ISC_TIMESTAMP day = ts(2010, 1, 3);
-    for (NameFunction f : {cdowlonglang, cdowshortlang, cmonthlonglang, cmonthshortlang}) {
-        EXPECT_EQ(std::nullopt, take(f(nullptr, "de")));
-        EXPECT_EQ(std::nullopt, take(f(&day, nullptr)));
-    }
-    for (auto f : {cdowlong, cdowshort, cmonthlong, cmonthshort}) EXPECT_EQ(std::nullopt, take(f(nullptr)));
-}

@@ -23,7 +23,6 @@ TEST(Periods, SecondsToText)
         {INT_MAX, "24855:03:14:07"}, {INT_MIN, "-24855:03:14:08"},
     };
     for (const auto& [seconds, text] : cases) EXPECT_EQ(take(seconds2period(&seconds)), text) << seconds;
-    EXPECT_EQ(seconds2period(nullptr), nullptr);
 }
 
 TEST(Periods, TextToSeconds)
@@ -49,7 +48,6 @@ TEST(Periods, TextToSeconds)
         {"-", std::nullopt},
     };
     for (const auto& [text, seconds] : cases) EXPECT_EQ(take(period2seconds(text)), seconds) << '"' << text << '"';
-    EXPECT_EQ(period2seconds(nullptr), nullptr);
 }
 
 TEST(Periods, SumsAndDifferences)
@@ -65,8 +63,6 @@ TEST(Periods, SumsAndDifferences)
     EXPECT_EQ(take(addperiod("1000000:00:00", "-1000000:00:00")), std::nullopt);
     EXPECT_EQ(take(addperiod("1:2", "00:00:01")), std::nullopt);
     EXPECT_EQ(take(subperiod("00:00:01", "x")), std::nullopt);
-    EXPECT_EQ(addperiod(nullptr, "00:00:01"), nullptr);
-    EXPECT_EQ(subperiod("00:00:01", nullptr), nullptr);
 }
 
 TEST(Periods, TwelveHourClockTimes)
@@ -96,7 +92,6 @@ TEST(Periods, TwelveHourClockTimes)
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(take(strtotime(text)), expected) << text;
     }
-    EXPECT_EQ(strtotime(nullptr), nullptr);
 }
 
 TEST(IndustrialMinutes, BetweenTwoTimestamps)
@@ -120,9 +115,6 @@ TEST(IndustrialMinutes, BetweenTwoTimestamps)
         {ts(1900, 1, 1), ts(9999, 12, 31), INT_MIN},
     };
     for (const auto& c : cases) EXPECT_EQ(take(indminutesbetween(&c.a, &c.b)), c.expected) << unit::text(c.b);
-    const ISC_TIMESTAMP t = ts(2010, 1, 1);
-    EXPECT_EQ(indminutesbetween(nullptr, &t), nullptr);
-    EXPECT_EQ(indminutesbetween(&t, nullptr), nullptr);
 }
 
 constexpr ISC_TIME clock(int h, int m, int s = 0) { return static_cast<ISC_TIME>((h * 3600 + m * 60 + s) * 10000); }
@@ -153,9 +145,6 @@ TEST(IndustrialMinutes, ClampedToDailyLimits)
     }
     const ISC_TIMESTAMP a = ts(2010, 1, 1, 7, 30), b = ts(2010, 1, 1, 17, 45, 20);
     const int on = 1;
-    EXPECT_EQ(indminutesbetweenthr(&a, &b, &earliest, &on, nullptr, &on), nullptr);
-    EXPECT_EQ(indminutesbetweenthr(&a, &b, &earliest, nullptr, &latest, &on), nullptr);
-    EXPECT_EQ(indminutesbetweenthrib(nullptr, &b, &earliest_ts, &on, &latest_ts, &on), nullptr);
     // Null flags count as off; a null limit counts as 00:00.
     EXPECT_EQ(take(indminutesbetweenthrib(&a, &b, &earliest_ts, nullptr, &latest_ts, nullptr)), 1025);
     EXPECT_EQ(take(indminutesbetweenthrib(&a, &b, nullptr, &on, nullptr, &on)), 750);  // 07:30 back to 00:00:20

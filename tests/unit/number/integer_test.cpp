@@ -144,32 +144,4 @@ TEST(IntegerFunctions, OfDoubles)
     EXPECT_EQ(take(r_z(&minus)), -2.5);
 }
 
-TEST(IntegerFunctions, NullArgumentsGiveNull)
-{
-    const int i = 1;
-    const double d = 1;
-    EXPECT_EQ(f_bin_and(&i, nullptr), nullptr);
-    EXPECT_EQ(f_bin_or(nullptr, &i), nullptr);
-    EXPECT_EQ(f_bin_xor(nullptr, &i), nullptr);
-    EXPECT_EQ(f_bin_not(nullptr), nullptr);
-    EXPECT_EQ(f_bin_shl(&i, nullptr), nullptr);
-    EXPECT_EQ(f_bin_shr(nullptr, &i), nullptr);
-    EXPECT_EQ(r_setbit(&i, &i, nullptr), nullptr);
-    EXPECT_EQ(r_getbit(&i, nullptr), nullptr);
-    EXPECT_EQ(f_sign(nullptr), nullptr);
-    EXPECT_EQ(equalinteger(&i, nullptr), nullptr);
-    EXPECT_EQ(equalfloat(nullptr, &d), nullptr);
-    EXPECT_EQ(fact(nullptr), nullptr);
-    EXPECT_EQ(evenodd(nullptr), nullptr);
-    EXPECT_EQ(isdivisibleby(&i, nullptr), nullptr);
-    EXPECT_EQ(modulo(nullptr, &i), nullptr);
-    EXPECT_EQ(r_div(&i, nullptr), nullptr);
-    EXPECT_EQ(r_dividezero(&d, &d, nullptr), nullptr);
-    EXPECT_EQ(r_z(nullptr), nullptr);
-    EXPECT_EQ(minnum(&d, nullptr), nullptr);
-    EXPECT_EQ(maxnum(nullptr, &d), nullptr);
-    EXPECT_EQ(integerabs(nullptr), nullptr);
-    EXPECT_EQ(doubleabs(nullptr), nullptr);
-}
-
 }  // namespace

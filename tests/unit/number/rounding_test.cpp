@@ -197,28 +197,4 @@ TEST(MoneyTexts, PrintedWithoutOwnRounding)
     EXPECT_EQ(take(inputval(&most, "kg"))->size(), 33u);
 }
 
-TEST(Rounding, NullArgumentsGiveNull)
-{
-    const double v = 1;
-    const int n = 1;
-    EXPECT_EQ(zahlrunden(nullptr, &n), nullptr);
-    EXPECT_EQ(zahlrunden(&v, nullptr), nullptr);
-    EXPECT_EQ(softround(&v, nullptr), nullptr);
-    EXPECT_EQ(roundtoeven(nullptr, &n), nullptr);
-    EXPECT_EQ(rappenrundung(nullptr), nullptr);
-    EXPECT_EQ(roundfloat(&v, nullptr), nullptr);
-    EXPECT_EQ(f_round(nullptr), nullptr);
-    EXPECT_EQ(f_truncate(nullptr), nullptr);
-    EXPECT_EQ(f_floor(nullptr), nullptr);
-    EXPECT_EQ(f_ceiling(nullptr), nullptr);
-    EXPECT_EQ(f_frac(nullptr), nullptr);
-    EXPECT_EQ(prozente(nullptr, &v), nullptr);
-    EXPECT_EQ(fixedpoint(&v, nullptr), nullptr);
-    EXPECT_EQ(fixedpointlang(&v, &n, ",", nullptr), nullptr);
-    EXPECT_EQ(fixedpointlang(&v, &n, nullptr, "."), nullptr);
-    EXPECT_EQ(euroval(nullptr), nullptr);
-    EXPECT_EQ(dollarval(nullptr), nullptr);
-    EXPECT_EQ(inputval(&v, nullptr), nullptr);
-}
-
 }  // namespace

@@ -85,17 +85,4 @@ TEST(Transcendental, TwoArguments)
     EXPECT_EQ(take(arctan2_rad(&zero, &minus)), kPi);
 }
 
-TEST(Transcendental, NullArgumentsGiveNull)
-{
-    const D unary[] = {f_exp,   f_ln,       f_log10,    f_sqrt,     sinhyp,     coshyp,     tanhyp,
-                       cothyp,  arsinh,     arcosh,     artanh,     arcoth,     sin_rad,    cos_rad,
-                       tan_rad, cot_rad,    sin_deg,    cos_deg,    tan_deg,    cot_deg,    arcsin_rad,
-                       arccos_rad, arcsin_deg, arccos_deg, arctan_rad, arctan_deg, arccot_rad, arccot_deg};
-    for (D fn : unary) EXPECT_EQ(fn(nullptr), nullptr);
-    const double x = 1;
-    EXPECT_EQ(f_power(&x, nullptr), nullptr);
-    EXPECT_EQ(f_log(nullptr, &x), nullptr);
-    EXPECT_EQ(arctan2_rad(&x, nullptr), nullptr);
-}
-
 }  // namespace

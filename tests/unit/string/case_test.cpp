@@ -161,13 +161,4 @@ TEST(CaseMapping, KeyUpKeepsCapitalsAndDigitsUpToMax)
     EXPECT_EQ(keyup(wide.c_str(), &big), nullptr);
 }
 
-TEST(CaseMapping, NullArgumentsGiveNull)
-{
-    const int five = 5;
-    for (const TextFn& f : std::vector<TextFn>{upper, lower, rupper, rlower, rlatin, propercase, collatebr, rot13})
-        EXPECT_EQ(f(nullptr), nullptr);
-    EXPECT_EQ(keyup(nullptr, &five), nullptr);
-    EXPECT_EQ(keyup("abc", nullptr), nullptr);
-}
-
 }  // namespace

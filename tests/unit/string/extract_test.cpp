@@ -134,28 +134,6 @@ TEST(Extract, RcReturnsItsArgumentItself)
 {
     char text[] = "abc";
     EXPECT_EQ(r_c(text), text);
-    EXPECT_EQ(r_c(nullptr), nullptr);
-}
-
-TEST(Extract, NullArgumentsGiveNull)
-{
-    const int one = 1;
-    const std::vector<std::function<char*()>> calls = {
-        [&] { return left(nullptr, &one); },         [&] { return left("a", nullptr); },
-        [&] { return right(nullptr, &one); },        [&] { return right("a", nullptr); },
-        [&] { return mid(nullptr, &one, &one); },    [&] { return mid("a", nullptr, &one); },
-        [&] { return mid("a", &one, nullptr); },     [&] { return strcopy("a", nullptr, &one); },
-        [&] { return mid1("a", &one, nullptr); },    [&] { return strstuff(nullptr, &one, &one, "x"); },
-        [&] { return strstuff("a", nullptr, &one, "x"); }, [&] { return strstuff("a", &one, nullptr, "x"); },
-        [&] { return strstuff("a", &one, &one, nullptr); }, [&] { return strrm(nullptr, &one); },
-        [&] { return strrm("a", nullptr); },         [&] { return reverse(nullptr); },
-        [&] { return character(nullptr); },          [&] { return successor(nullptr, &one); },
-        [&] { return successor("a", nullptr); },     [&] { return predecessor(nullptr, &one); },
-        [&] { return predecessor("a", nullptr); },
-    };
-    for (std::size_t i = 0; i < calls.size(); ++i) EXPECT_EQ(calls[i](), nullptr) << "call " << i;
-    EXPECT_EQ(stringlength(nullptr), nullptr);
-    EXPECT_EQ(ord(nullptr), nullptr);
 }
 
 }  // namespace

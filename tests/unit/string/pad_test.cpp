@@ -8,7 +8,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 using unit::take;
 
@@ -120,28 +119,6 @@ TEST(Trim, RepeatTrimCollapsesRunsOfOneCharacter)
         {"aabb", "b,", "aab"},      {",,,", ",", ","},    {"", ",", ""},        {"a,b", ",", "a,b"},
     };
     for (const auto& c : cases) EXPECT_EQ(take(repeattrim(c.s, c.c)), std::string(c.expected)) << c.s;
-}
-
-TEST(Pad, NullArgumentsGiveNull)
-{
-    const int w = 5;
-    EXPECT_EQ(padleft(nullptr, "a", &w), nullptr);
-    EXPECT_EQ(padleft("x", nullptr, &w), nullptr);
-    EXPECT_EQ(padleft("x", "a", nullptr), nullptr);
-    EXPECT_EQ(r_padleft("x", nullptr, "a"), nullptr);
-    EXPECT_EQ(r_padleft("x", &w, nullptr), nullptr);
-    EXPECT_EQ(padright("x", nullptr, &w), nullptr);
-    EXPECT_EQ(r_padright(nullptr, &w, "a"), nullptr);
-    EXPECT_EQ(padcenter("x", "a", nullptr), nullptr);
-    EXPECT_EQ(strrepeat(nullptr, &w), nullptr);
-    EXPECT_EQ(strrepeat("x", nullptr), nullptr);
-    EXPECT_EQ(strofchar(nullptr, &w), nullptr);
-    EXPECT_EQ(strofchar("x", nullptr), nullptr);
-    EXPECT_EQ(space(nullptr), nullptr);
-    EXPECT_EQ(ltrim(nullptr), nullptr);
-    EXPECT_EQ(rtrim(nullptr), nullptr);
-    EXPECT_EQ(lrtrim(nullptr), nullptr);
-    EXPECT_EQ(repeattrim(nullptr, ","), nullptr);
 }
 
 }  // namespace

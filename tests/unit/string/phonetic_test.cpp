@@ -36,7 +36,6 @@ TEST(Soundex, LetterAndFourDigits)
         {"Mc-Donald 42", "M2354"},
     };
     for (const auto& c : cases) EXPECT_EQ(take(soundex(c.name)), std::string(c.key)) << c.name;
-    EXPECT_EQ(soundex(nullptr), nullptr);
 }
 
 TEST(GSoundex, GermanKeys)
@@ -67,7 +66,6 @@ TEST(GSoundex, GermanKeys)
         {"ksaver", "XAVR"},
     };
     for (const auto& c : cases) EXPECT_EQ(take(gsoundex(c.name)), std::string(c.key)) << c.name;
-    EXPECT_EQ(gsoundex(nullptr), nullptr);
 }
 
 }  // namespace

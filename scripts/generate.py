@@ -1,0 +1,120 @@
+"""C++ sources generated from sql/talvo.sql at build time (see declarations.py).
+
+    generate.py signature-check DECLARATIONS OUTPUT
+        a translation unit that includes every public header ("talvo/public_headers.h",
+        which the build writes) and asserts, for each declared function, that its C
+        type is the one its declaration implies
+    generate.py fuzz-table DECLARATIONS OUTPUT
+        the fuzz target's table: one typed call per declared function
+    generate.py sql-calls DECLARATIONS OUTPUT
+        the SQL tests' table: each function's SQL name and argument types
+"""
+
+from __future__ import annotations
+
+import os
+import sys
+
+import declarations
+
+HEADER = "// Generated from {source} by scripts/generate.py {what}: do not edit.\n"
+
+
+def cxx_string(text: str) -> str:
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def signature_check(functions, source) -> str:
+    lines = [HEADER.format(source=source, what="signature-check"),
+             "// Each declared function's C type is the one its SQL declaration implies.", "",
+             '#include "talvo/public_headers.h"', "", "#include <type_traits>", ""]
+    for f in functions:
+        expected = f"{f.result.c_type} (*)({', '.join(a.c_type for a in f.arguments)})"
+        message = f"{source}:{f.line}: {f.sql_name} declares {f.entry_point} as {f.c_signature()}; the C function differs"
+        lines.append(f"static_assert(std::is_same_v<decltype(&{f.entry_point}), {expected}>,\n"
+                     f"              {cxx_string(message)});")
+    return "\n".join(lines) + "\n"
+
+
+# The fuzz target's argument kinds (tests/fuzz/entry_points_fuzz.cpp), by C type.
+FUZZ_KINDS = {
+    "const int*": "Int",
+    "const double*": "Double",
+    "const short*": "Short",
+    "const ISC_TIMESTAMP*": "Timestamp",
+    "const ISC_DATE*": "Date",
+    "const ISC_TIME*": "Time",
+    "const char*": "Text",
+    "char*": "WritableText",
+    "BLOBCALLBACK": "Blob",
+}
+
+
+def fuzz_kind(f, a) -> str:
+    if a.position == f.result.parameter:
+        return "BlobOut"
+    try:
+        return FUZZ_KINDS[a.c_type]
+    except KeyError:
+        raise declarations.DeclarationError(f"{f.sql_name}: no fuzz argument kind for {a.c_type}")
+
+
+def text_limit(t) -> str:
+    """The most bytes a text of the type holds, or 0 for a type that is not text."""
+    return str(t.length * t.max_bytes_per_char) if t.is_text else "0"
+
+
+def fuzz_table(functions, source) -> str:
+    lines = [HEADER.format(source=source, what="fuzz-table"),
+             "// {entry point, SQL name, declared bytes of a text result (0: not text),",
+             "//  whether the server frees the result, the typed call with the declared bytes",
+             "//  of each text argument}", ""]
+    for f in functions:
+        kinds = ", ".join([f.result.c_type] + [fuzz_kind(f, a) for a in f.arguments])
+        limits = ", ".join(text_limit(a.type) for a in f.arguments)
+        lines.append(f'{{"{f.entry_point}", "{f.sql_name}", {text_limit(f.result.type)}, '
+                     f'{"true" if f.result.free_it else "false"},\n'
+                     f" [](In& in, const Entry& e) {{ invoke<{kinds}>(e, in, &{f.entry_point}, {{{{{limits}}}}}); }}}},")
+    return "\n".join(lines) + "\n"
+
+
+def sql_calls(functions, source) -> str:
+    lines = [HEADER.format(source=source, what="sql-calls"),
+             "// {SQL name, entry point, family, blob result, {SQL type of each argument of the call}}", ""]
+    for f in functions:
+        types = ", ".join(cxx_string(a.type.name) for a in f.sql_arguments)
+        lines.append(f"{{{cxx_string(f.sql_name)}, {cxx_string(f.entry_point)}, {cxx_string(f.family)}, "
+                     f"{'true' if f.result.is_blob else 'false'}, {{{types}}}}},")
+    return "\n".join(lines) + "\n"
+
+
+def write(path: str, text: str):
+    os.makedirs(os.path.dirname(path) or ".", exist_ok=True)
+    with open(path + ".tmp", "w", encoding="utf-8") as f:
+        f.write(text)
+    os.replace(path + ".tmp", path)
+
+
+def main(argv) -> int:
+    if len(argv) != 4 or argv[1] not in ("signature-check", "fuzz-table", "sql-calls"):
+        print(__doc__, file=sys.stderr)
+        return 2
+    what, source, output = argv[1:]
+    try:
+        functions = declarations.parse(source)
+        name = "sql/" + os.path.basename(source)
+        if what == "signature-check":
+            text = signature_check(functions, name)
+        elif what == "fuzz-table":
+            text = fuzz_table(functions, name)
+        else:
+            text = sql_calls(functions, name)
+    except (declarations.DeclarationError, OSError) as e:
+        print(f"generate.py {what}: {e}", file=sys.stderr)
+        return 1
+    write(output, text)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
