@@ -4,9 +4,9 @@
 
 #include "frame/frame.h"
 #include "string/case.h"
+#include "string/text.h"
 
 #include <cctype>
-#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -70,13 +70,8 @@ unsigned char rotated(unsigned char c)
 
 TALVO_EXPORT char* intern_upper(const char* s, int to_result)
 {
-    if (to_result) return mapped(s, StringUpTab);
     const std::size_t n = std::strlen(s);
-    char* out = static_cast<char*>(std::malloc(n + 1));
-    if (!out) return nullptr;
-    map_bytes(out, s, n, StringUpTab);
-    out[n] = '\0';
-    return out;
+    return text_for(to_result != 0, n, [&](char* out) { map_bytes(out, s, n, StringUpTab); });
 }
 
 // Through the hidden helper, not the exported intern_upper, so that no symbol of
