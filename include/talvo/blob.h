@@ -38,6 +38,10 @@ char* blobmid(BLOBCALLBACK b, const int* start, const int* count);
 char* r_blobmid(BLOBCALLBACK b, const int* start, const int* count);
 char* blobleft(BLOBCALLBACK b, const int* n);
 char* blobright(BLOBCALLBACK b, const int* n);
+char* excelblob(BLOBCALLBACK b);
+/* The text with intern_replacestring applied, written as strblob writes a string. */
+BLOBCALLBACK blobreplacestring(BLOBCALLBACK b, const char* find, const char* repl, const int* all,
+                               const int* ignore_case, BLOBCALLBACK out);
 
 #ifdef __cplusplus
 }

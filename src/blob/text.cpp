@@ -4,6 +4,7 @@
 #include "frame/blob.h"
 #include "frame/frame.h"
 #include "string/case.h"
+#include "talvo/replace.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -175,4 +176,20 @@ TALVO_EXPORT char* blobright(BLOBCALLBACK b, const int* n)
 {
     if (!n) return nullptr;
     return range(b, static_cast<std::int64_t>(blob_length(b)) - *n, *n);
+}
+
+TALVO_EXPORT char* excelblob(BLOBCALLBACK b)
+{
+    return with_text(b, [](const char* text) { return intern_excelstring(text, 1); });
+}
+
+// A NULL blob is empty text; a NULL among the other arguments writes an empty blob,
+// since a blob result cannot be SQL NULL.
+TALVO_EXPORT BLOBCALLBACK blobreplacestring(BLOBCALLBACK b, const char* find, const char* repl, const int* all,
+                                            const int* ignore_case, BLOBCALLBACK out)
+{
+    const Text text(intern_blobaspchar(b, 0));
+    const Text replaced(text ? intern_replacestring(text.get(), find, repl, all, ignore_case, 0) : nullptr);
+    write_text(out, replaced ? replaced.get() : "");
+    return out;
 }

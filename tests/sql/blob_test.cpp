@@ -116,7 +116,18 @@ TEST_F(SqlBlob, TextFunctions)
         {"F_BLOBRIGHT(" + padded + ", 2)", ""},
         {"F_BLOBRIGHT(" + padded + ", 3)", "c"},
         {"F_BLOBMID(" + padded + ", 4, 1)", " "},
+        {"F_EXCELBLOB(" + blob("'a\"b'") + ")", "\"a\"\"b\""},
+        {"F_BLOBREPLACESTRING(" + blob("'aXa'") + ", 'a', 'b', 1, 0)", "bXb"},
+        {"F_BLOBREPLACESTRING(" + blob("'aXa'") + ", 'a', 'b', 0, 0)", "bXa"},
+        {"F_BLOBREPLACESTRING(" + blob("'AXa'") + ", 'a', 'b', 1, 1)", "bXb"},
+        {"F_BLOBREPLACESTRING(NULL, 'a', 'b', 1, 0)", ""},
+        {"F_BLOBREPLACESTRING(" + blob("'aXa'") + ", NULL, 'b', 1, 0) is null", "false"},
+        {"F_BLOBSIZE(F_BLOBREPLACESTRING(" + blob("'aXa'") + ", 'a', NULL, 1, 0))", "0"},
     });
+    EXPECT_EQ(over("big", "char_length(F_EXCELBLOB(b))"), "31999");
+    EXPECT_EQ(over("big", "char_length(F_BLOBREPLACESTRING(b, 'FOUND', 'found!', 1, 0))"), "224003");
+    EXPECT_EQ(over("big", "hash(F_BLOBREPLACESTRING(b, 'FOUND', 'F', 1, 0)) = hash(replace(b, 'FOUND', 'F'))"),
+              "true");
 }
 
 TEST_F(SqlBlob, NullBlobsAreNull)

@@ -182,3 +182,59 @@ TEST(BlobText, LongBlobs)
     FakeBlob first(content, {65535, 1});
     EXPECT_EQ(take(line_of(1)(first.record())), std::nullopt);  // 199,000 bytes: too long
 }
+
+TEST(BlobText, SpreadsheetField)
+{
+    check<TextCase>({
+        {"a\"b", excelblob, "\"a\"\"b\""},
+        {"x\r\ny  \r\n", excelblob, "\"x\ny\""},
+        {"", excelblob, "\"\""},
+    });
+    FakeBlob long_blob(std::string(200000, 'q'), {1, 65535});
+    EXPECT_EQ(take(excelblob(long_blob.record())), "\"" + std::string(31997, 'q') + "\"");
+    blobcallback null_handle{};
+    EXPECT_EQ(take(excelblob(&null_handle)), std::nullopt);
+}
+
+TEST(BlobText, ReplacementWritesABlob)
+{
+    const int one = 1, zero = 0;
+    const auto replaced = [](BLOBCALLBACK b, const char* find, const char* repl, const int* all, const int* ignore_case) {
+        unit::OutBlob out;
+        EXPECT_EQ(blobreplacestring(b, find, repl, all, ignore_case, out.record()), out.record());
+        return out.segments();
+    };
+    using Segments = std::vector<std::string>;
+    {
+        FakeBlob b("aXa", {1});
+        EXPECT_EQ(replaced(b.record(), "a", "b", &one, &zero), Segments{"bXb"});
+    }
+    {
+        FakeBlob b("aXa", {2});
+        EXPECT_EQ(replaced(b.record(), "a", "b", &zero, &zero), Segments{"bXa"});
+    }
+    {
+        FakeBlob b("AxA  ", {2});
+        EXPECT_EQ(replaced(b.record(), "a", "b  ", &one, &one), Segments{"b  xb"});  // without trailing blanks
+    }
+    {
+        FakeBlob b("abc");
+        EXPECT_EQ(replaced(b.record(), "", "x", &one, &zero), Segments{""});
+    }
+    blobcallback null_handle{};
+    EXPECT_EQ(replaced(&null_handle, "a", "b", &one, &zero), Segments{""});
+    for (int missing = 0; missing < 4; ++missing) {
+        FakeBlob b("abc");
+        EXPECT_EQ(replaced(b.record(), missing == 0 ? nullptr : "a", missing == 1 ? nullptr : "b",
+                           missing == 2 ? nullptr : &one, missing == 3 ? nullptr : &zero),
+                  Segments{""})
+            << missing;
+    }
+    // A long result goes out in segments of at most 65,535 bytes.
+    FakeBlob big(std::string(100000, 'x'), {1, 65535, 7});
+    const Segments out = replaced(big.record(), "x", "yy", &one, &zero);
+    std::vector<std::size_t> sizes;
+    for (const std::string& segment : out) sizes.push_back(segment.size());
+    EXPECT_EQ(sizes, (std::vector<std::size_t>{65535, 65535, 65535, 3395}));
+    EXPECT_EQ(out.front().find_first_not_of('y'), std::string::npos);
+}
