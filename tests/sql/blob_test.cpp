@@ -4,7 +4,6 @@
 
 using sqltest::expect_null;
 using sqltest::expect_values;
-using sqltest::value;
 
 namespace {
 
@@ -29,10 +28,10 @@ protected:
         sqltest::execute("update blob_cases set b = substring(b from 1 for 224000) where name = 'big'");
     }
 
-    // value of an expression over the named blob, as column b.
+    // An expression over the named blob, as column b.
     static std::string over(const std::string& name, const std::string& expression)
     {
-        return sqltest::row("select " + expression + " from blob_cases where name = '" + name + "'").at(0);
+        return "(select " + expression + " from blob_cases where name = '" + name + "')";
     }
 };
 
@@ -49,21 +48,21 @@ TEST_F(SqlBlob, ReadWhole)
         {"F_BLOBSIZE(" + blob("''") + ")", "0"},
         {"F_BLOBSEGMENTCOUNT(" + blob("'abc'") + ")", "1"},
         {"F_BLOBMAXSEGMENTLENGTH(" + blob("'abc'") + ")", "3"},
+        {over("few", "F_BLOBASPCHAR(b)"), "few"},
+        {over("empty", "F_BLOBASPCHAR(b)"), ""},
+        {over("big", "F_BLOBSIZE(b)"), "224000"},
+        {over("big", "F_BLOBSEGMENTCOUNT(b) > 1"), "true"},
+        // The whole text of the big blob does not fit a result block; pieces of it do.
+        {over("big", "F_BLOBASPCHAR(b)"), "<null>"},
+        {over("big", "F_BLOBMID(b, 32000, 7)"), "FOUNDxx"},
+        {over("big", "F_R_BLOBMID(b, 96006, 5)"), "FOUND"},
+        {over("big", "F_BLOBRIGHT(b, 3)"), "xxx"},
+        {over("big", "char_length(F_BLOBLEFT(b, 32767))"), "32767"},
+        {over("big", "F_BLOBLEFT(b, 32768)"), "<null>"},
+        {over("big", "F_B_STRPOS('FOUND', b)"), "32001"},
+        {over("big", "F_BLOBSUBSTR(b, 'xF')"), "31999"},
+        {over("big", "F_BLOBWORDCOUNT(b)"), "1"},
     });
-    EXPECT_EQ(over("few", "F_BLOBASPCHAR(b)"), "few");
-    EXPECT_EQ(over("empty", "F_BLOBASPCHAR(b)"), "");
-    EXPECT_EQ(over("big", "F_BLOBSIZE(b)"), "224000");
-    EXPECT_EQ(over("big", "F_BLOBSEGMENTCOUNT(b) > 1"), "true");
-    // The whole text of the big blob does not fit a result block; pieces of it do.
-    EXPECT_EQ(over("big", "F_BLOBASPCHAR(b)"), "<null>");
-    EXPECT_EQ(over("big", "F_BLOBMID(b, 32000, 7)"), "FOUNDxx");
-    EXPECT_EQ(over("big", "F_R_BLOBMID(b, 96006, 5)"), "FOUND");
-    EXPECT_EQ(over("big", "F_BLOBRIGHT(b, 3)"), "xxx");
-    EXPECT_EQ(over("big", "char_length(F_BLOBLEFT(b, 32767))"), "32767");
-    EXPECT_EQ(over("big", "F_BLOBLEFT(b, 32768)"), "<null>");
-    EXPECT_EQ(over("big", "F_B_STRPOS('FOUND', b)"), "32001");
-    EXPECT_EQ(over("big", "F_BLOBSUBSTR(b, 'xF')"), "31999");
-    EXPECT_EQ(over("big", "F_BLOBWORDCOUNT(b)"), "1");
 }
 
 TEST_F(SqlBlob, ConcatenateAndWrite)
@@ -81,11 +80,13 @@ TEST_F(SqlBlob, ConcatenateAndWrite)
         {"F_BLOBSIZE(F_BLOBCATSTR(F_STRBLOB(''), ''))", "2"},
     });
     // Several segments and 224,000 bytes copied without loss, both inputs.
-    EXPECT_EQ(over("big", "char_length(F_BLOBCAT(b, b))"), "448002");
-    EXPECT_EQ(over("big", "hash(F_BLOBCAT(b, b)) = hash(b || " + kCrLf + " || b)"), "true");
-    EXPECT_EQ(over("big", "hash(F_BLOBCATSTR(b, 'end')) = hash(b || " + kCrLf + " || 'end')"), "true");
-    EXPECT_EQ(over("few", "F_BLOBCAT(b, b)"), "few\r\nfew");
-    EXPECT_EQ(over("empty", "F_BLOBCAT(b, b)"), "\r\n");
+    expect_values({
+        {over("big", "char_length(F_BLOBCAT(b, b))"), "448002"},
+        {over("big", "hash(F_BLOBCAT(b, b)) = hash(b || " + kCrLf + " || b)"), "true"},
+        {over("big", "hash(F_BLOBCATSTR(b, 'end')) = hash(b || " + kCrLf + " || 'end')"), "true"},
+        {over("few", "F_BLOBCAT(b, b)"), "few\r\nfew"},
+        {over("empty", "F_BLOBCAT(b, b)"), "\r\n"},
+    });
 }
 
 TEST_F(SqlBlob, TextFunctions)
@@ -123,11 +124,10 @@ TEST_F(SqlBlob, TextFunctions)
         {"F_BLOBREPLACESTRING(NULL, 'a', 'b', 1, 0)", ""},
         {"F_BLOBREPLACESTRING(" + blob("'aXa'") + ", NULL, 'b', 1, 0) is null", "false"},
         {"F_BLOBSIZE(F_BLOBREPLACESTRING(" + blob("'aXa'") + ", 'a', NULL, 1, 0))", "0"},
+        {over("big", "char_length(F_EXCELBLOB(b))"), "31999"},
+        {over("big", "char_length(F_BLOBREPLACESTRING(b, 'FOUND', 'found!', 1, 0))"), "224003"},
+        {over("big", "hash(F_BLOBREPLACESTRING(b, 'FOUND', 'F', 1, 0)) = hash(replace(b, 'FOUND', 'F'))"), "true"},
     });
-    EXPECT_EQ(over("big", "char_length(F_EXCELBLOB(b))"), "31999");
-    EXPECT_EQ(over("big", "char_length(F_BLOBREPLACESTRING(b, 'FOUND', 'found!', 1, 0))"), "224003");
-    EXPECT_EQ(over("big", "hash(F_BLOBREPLACESTRING(b, 'FOUND', 'F', 1, 0)) = hash(replace(b, 'FOUND', 'F'))"),
-              "true");
 }
 
 TEST_F(SqlBlob, NullBlobsAreNull)
