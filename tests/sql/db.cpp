@@ -245,6 +245,7 @@ private:
             std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", t.tm_hour, t.tm_min, t.tm_sec);
             return buffer + fraction(*time);
         }
+        case SQL_BOOLEAN: return *data ? "true" : "false";
         case SQL_BLOB: return blob_text(*reinterpret_cast<const ISC_QUAD*>(data), tr);
         default: throw std::runtime_error("unexpected column type " + std::to_string(var.sqltype));
         }

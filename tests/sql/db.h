@@ -10,7 +10,7 @@ namespace sqltest {
 
 // One value as text: integers in decimal, doubles in their shortest exact form,
 // timestamps as "YYYY-MM-DD HH:MM:SS" (a fraction as ".ffff"), texts as UTF-8,
-// blobs as their bytes, and SQL NULL as "<null>".
+// booleans as "true" or "false", blobs as their bytes, and SQL NULL as "<null>".
 std::string value(const std::string& expression);
 // The first row of a whole SELECT statement, one text per column.
 std::vector<std::string> row(const std::string& select);

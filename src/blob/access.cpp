@@ -1,0 +1,72 @@
+// Reading a blob whole, the record's counters, concatenation and writing a string.
+#include "talvo/blob.h"
+
+#include "frame/blob.h"
+#include "frame/frame.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+using namespace talvo;
+
+namespace {
+
+int* counter(BLOBCALLBACK b, ISC_LONG blobcallback::*member)
+{
+    if (blob_null(b)) return nullptr;
+    return result(static_cast<int>(b->*member));
+}
+
+}  // namespace
+
+TALVO_EXPORT char* intern_blobaspchar(BLOBCALLBACK b, int to_result)
+{
+    // The bytes as read, a NUL after the last one that is not white space, then zeros.
+    const std::size_t total = blob_length(b);
+    char* text = static_cast<char*>(std::calloc(total + 1, 1));
+    if (!text) return nullptr;
+    const std::size_t read = read_blob(b, text, total);
+    text[trimmed_length(text, read)] = '\0';
+    if (!to_result) return text;
+
+    char* block = nullptr;
+    if (std::strlen(text) <= kMaxText) {
+        block = static_cast<char*>(new_block());
+        if (block) std::memcpy(block, text, std::min(total + 1, kBlockSize));
+    }
+    std::free(text);
+    return block;
+}
+
+TALVO_EXPORT int* blobsegmentcount(BLOBCALLBACK b) { return counter(b, &blobcallback::blob_number_segments); }
+TALVO_EXPORT int* blobmaxsegmentlength(BLOBCALLBACK b) { return counter(b, &blobcallback::blob_max_segment); }
+TALVO_EXPORT int* blobsize(BLOBCALLBACK b) { return counter(b, &blobcallback::blob_total_length); }
+
+TALVO_EXPORT char* blobaspchar(BLOBCALLBACK b)
+{
+    if (blob_null(b)) return nullptr;
+    return intern_blobaspchar(b, 1);
+}
+
+TALVO_EXPORT BLOBCALLBACK blobcat(BLOBCALLBACK a, BLOBCALLBACK b, BLOBCALLBACK out)
+{
+    copy_blob(a, out);
+    write_blob(out, "\r\n", 2);
+    copy_blob(b, out);
+    return out;
+}
+
+TALVO_EXPORT BLOBCALLBACK blobcatstr(BLOBCALLBACK a, const char* s, BLOBCALLBACK out)
+{
+    copy_blob(a, out);
+    write_blob(out, "\r\n", 2);
+    if (s) write_text(out, s);
+    return out;
+}
+
+TALVO_EXPORT BLOBCALLBACK strblob(const char* s, BLOBCALLBACK out)
+{
+    write_text(out, s ? s : "");
+    return out;
+}
