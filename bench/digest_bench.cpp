@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #ifdef TALVO_BENCH_OPENSSL
@@ -46,18 +47,21 @@ void openssl_md5(benchmark::State& state)
 BENCHMARK(openssl_md5)->Arg(64)->Arg(1024)->Arg(32768);
 #endif
 
-// The version 1 generator's state file goes to a private directory.
+// The version 1 generator's state file goes to a private directory, removed at exit.
+std::string state_dir;
+
 void private_state_dir()
 {
-    static const bool done = [] {
-        char name[] = "/tmp/talvo-bench-uuid-XXXXXX";
-        if (mkdtemp(name)) {
-            setenv("TMP", name, 1);
-            setenv("TEMP", name, 1);
-        }
-        return true;
-    }();
-    (void)done;
+    if (!state_dir.empty()) return;
+    char name[] = "/tmp/talvo-bench-uuid-XXXXXX";
+    if (!mkdtemp(name)) return;
+    state_dir = name;
+    setenv("TMP", name, 1);
+    setenv("TEMP", name, 1);
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(state_dir, ignored);
+    });
 }
 
 void uuid_v4(benchmark::State& state)

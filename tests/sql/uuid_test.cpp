@@ -77,7 +77,7 @@ TEST_F(SqlUuid, NewUuids)
         {"SUBSTRING(F_UUID1MAC() FROM 15 FOR 1)", "1"},
         {"CHAR_LENGTH(F_UUID1MACCOMPR())", "22"},
         {"CHAR_LENGTH(F_UUID4())", "36"},
-        {"CASE WHEN SUBSTRING(F_UUID4() FROM 20 FOR 1) IN ('8', '9', 'a', 'b') THEN 1 ELSE 0 END", "1"},
+        {"SIGN(POSITION(SUBSTRING(F_UUID4() FROM 20 FOR 1) IN '89ab'))", "1"},
         {"CASE WHEN F_UUID4() = F_UUID4() THEN 1 ELSE 0 END", "0"},
         {"CASE WHEN F_UUID1MAC() = F_UUID1MAC() THEN 1 ELSE 0 END", "0"},
     });
