@@ -1,0 +1,97 @@
+// What the UUID generator asks of the system: the clock, seed material, the hardware
+// address of "eth0" and the kernel's random source.
+#include "talvo/uuid.h"
+
+#include "digest/md5.h"
+#include "uuid/generator.h"
+
+#include <atomic>
+#include <cstring>
+#include <net/if.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <sys/sysinfo.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+using namespace talvo;
+
+namespace {
+
+// Seed material: system counters, the time of day and the host name.
+struct SeedRecord {
+    struct sysinfo system;
+    struct timeval now;
+    char host[257];
+};
+
+void random_info(unsigned char seed[kMd5Size])
+{
+    SeedRecord r;
+    std::memset(&r, 0, sizeof r);
+    sysinfo(&r.system);
+    gettimeofday(&r.now, nullptr);
+    gethostname(r.host, sizeof r.host - 1);
+    md5_of(&r, sizeof r, seed);
+}
+
+}  // namespace
+
+namespace talvo {
+
+std::uint64_t uuid_time_now()
+{
+    timeval now{};
+    gettimeofday(&now, nullptr);
+    return static_cast<std::uint64_t>(now.tv_sec) * kUuidTicksPerSecond + static_cast<std::uint64_t>(now.tv_usec) * 10 +
+           kUnixEpochUuidTime;
+}
+
+int hardware_address(unsigned char mac[6])
+{
+    const int sock = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (sock < 0) return -1;
+    ifreq request;
+    std::memset(&request, 0, sizeof request);
+    std::strncpy(request.ifr_name, "eth0", sizeof request.ifr_name - 1);
+    const int answer = ioctl(sock, SIOCGIFHWADDR, &request);
+    close(sock);
+    if (answer < 0) return -1;
+    std::memcpy(mac, request.ifr_hwaddr.sa_data, 6);
+    return 0;
+}
+
+void fill_random(void* bytes, std::size_t n)
+{
+    if (getentropy(bytes, n) == 0) return;
+    // No kernel source (a kernel older than 3.17): fresh seed material and a
+    // process-wide count, condensed, so no two draws of the process repeat.
+    static std::atomic<std::uint64_t> draws{0};
+    auto* out = static_cast<unsigned char*>(bytes);
+    while (n > 0) {
+        struct {
+            unsigned char seed[kMd5Size];
+            std::uint64_t draw;
+        } material{};
+        random_info(material.seed);
+        material.draw = draws.fetch_add(1);
+        unsigned char digest[kMd5Size];
+        md5_of(&material, sizeof material, digest);
+        const std::size_t piece = n < kMd5Size ? n : kMd5Size;
+        std::memcpy(out, digest, piece);
+        out += piece;
+        n -= piece;
+    }
+}
+
+}  // namespace talvo
+
+TALVO_EXPORT uint64_t* get_system_time(uint64_t* t)
+{
+    *t = uuid_time_now();
+    return t;
+}
+
+TALVO_EXPORT void get_random_info(unsigned char seed[16]) { random_info(seed); }
+
+TALVO_EXPORT int get_mac_address(unsigned char mac[6]) { return hardware_address(mac); }

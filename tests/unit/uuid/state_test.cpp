@@ -1,0 +1,203 @@
+#include "talvo/uuid.h"
+
+#include "private_tmp.h"
+#include "uuid/generator.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using talvo::UuidState;
+
+const unsigned char kChildNode[6] = {0x02, 0x00, 0x5e, 0x10, 0x20, 0x30};   // as uuid_v1_child has it
+
+std::string contents(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void put(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+std::string encoded(const UuidState& s)
+{
+    unit::PrivateTmp scratch;
+    EXPECT_TRUE(talvo::write_uuid_state(scratch.state_file(), s));
+    return contents(scratch.state_file());
+}
+
+UuidState state(std::uint64_t timestamp, const unsigned char* node, std::uint16_t seq)
+{
+    UuidState s{};
+    s.timestamp = timestamp;
+    std::memcpy(s.node, node, 6);
+    s.clock_seq = seq;
+    return s;
+}
+
+struct Made {
+    std::uint64_t time;
+    int clock_seq;
+};
+
+// Runs the child process with TMP and TEMP naming dir; the UUIDs it made.
+std::vector<Made> run_child(const std::string& dir, int count = 1)
+{
+    const std::string command =
+        "TMP='" + dir + "' TEMP='" + dir + "' '" UUID_V1_CHILD "' " + std::to_string(count);
+    FILE* out = popen(command.c_str(), "r");
+    std::vector<Made> made;
+    if (!out) return made;
+    char line[64];
+    while (std::fgets(line, sizeof line, out)) {
+        uuid_record u;
+        guid_to__uuid(line, &u);
+        made.push_back({(std::uint64_t{u.time_hi_and_version & 0x0FFFu} << 48) | (std::uint64_t{u.time_mid} << 32) |
+                            u.time_low,
+                        (u.clock_seq_hi_and_reserved & 0x3F) << 8 | u.clock_seq_low});
+    }
+    EXPECT_EQ(pclose(out), 0);
+    EXPECT_EQ(made.size(), static_cast<std::size_t>(count));
+    return made;
+}
+
+TEST(UuidState, PathFromTmpThenTempThenSlashTmp)
+{
+    unit::PrivateTmp restore;   // puts TMP and TEMP back afterwards
+    setenv("TMP", "/a/tmp", 1);
+    setenv("TEMP", "/a/temp", 1);
+    EXPECT_EQ(talvo::uuid_state_path(), "/a/tmp/uuid.state");
+    unsetenv("TMP");
+    EXPECT_EQ(talvo::uuid_state_path(), "/a/temp/uuid.state");
+    unsetenv("TEMP");
+    EXPECT_EQ(talvo::uuid_state_path(), "/tmp/uuid.state");
+    setenv("TMP", "/a/dir/", 1);   // used as it stands
+    EXPECT_EQ(talvo::uuid_state_path(), "/a/dir//uuid.state");
+}
+
+TEST(UuidState, SixteenBytesLeastSignificantFirstMode0600)
+{
+    unit::PrivateTmp tmp;
+    const UuidState s = state(0x0102030405060708ull, kChildNode, 0xA1B2);
+    ASSERT_TRUE(talvo::write_uuid_state(tmp.state_file(), s));
+    EXPECT_EQ(contents(tmp.state_file()),
+              std::string("\x08\x07\x06\x05\x04\x03\x02\x01\x02\x00\x5e\x10\x20\x30\xb2\xa1", 16));
+    struct stat info;
+    ASSERT_EQ(stat(tmp.state_file().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    const auto back = talvo::read_uuid_state(tmp.state_file());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->timestamp, s.timestamp);
+    EXPECT_EQ(back->clock_seq, s.clock_seq);
+    EXPECT_EQ(std::memcmp(back->node, s.node, 6), 0);
+    // nothing else is left in the directory
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.dir()), {}), 1);
+}
+
+TEST(UuidState, WrongSizeLinkOrFifoIsAbsent)
+{
+    unit::PrivateTmp tmp;
+    const std::string whole = encoded(state(1, kChildNode, 7));
+    for (const std::string& bytes : {whole.substr(0, 15), whole + "x", std::string()}) {
+        put(tmp.state_file(), bytes);
+        EXPECT_FALSE(talvo::read_uuid_state(tmp.state_file())) << bytes.size() << " bytes";
+    }
+    const std::string target = tmp.dir() + "/target";
+    put(target, whole);
+    std::remove(tmp.state_file().c_str());
+    ASSERT_EQ(symlink(target.c_str(), tmp.state_file().c_str()), 0);
+    EXPECT_FALSE(talvo::read_uuid_state(tmp.state_file()));
+    std::remove(tmp.state_file().c_str());
+    ASSERT_EQ(mkfifo(tmp.state_file().c_str(), 0600), 0);
+    EXPECT_FALSE(talvo::read_uuid_state(tmp.state_file()));   // and the open does not block
+    EXPECT_FALSE(talvo::read_uuid_state(tmp.dir() + "/missing/uuid.state"));
+    EXPECT_FALSE(talvo::write_uuid_state(tmp.dir() + "/missing/uuid.state", state(1, kChildNode, 7)));
+}
+
+TEST(UuidState, NextProcessContinuesTheClockSequence)
+{
+    unit::PrivateTmp tmp;
+    const Made first = run_child(tmp.dir()).at(0);
+    const std::vector<Made> second = run_child(tmp.dir(), 3);
+    for (const Made& m : second) {
+        EXPECT_EQ(m.clock_seq, first.clock_seq);
+        EXPECT_GT(m.time, first.time);
+    }
+    const auto saved = talvo::read_uuid_state(tmp.state_file());
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->clock_seq & 0x3FFF, first.clock_seq);
+    EXPECT_EQ(saved->timestamp & 0x0FFFFFFFFFFFFFFFull, second.front().time);   // written at its first UUID
+    EXPECT_EQ(std::memcmp(saved->node, kChildNode, 6), 0);
+}
+
+TEST(UuidState, SavedSequenceAndNodeDecide)
+{
+    unit::PrivateTmp tmp;
+    const unsigned char other[6] = {0x02, 0, 0, 0, 0, 1};
+    // the same node with a time in the future: the clock went back, one up
+    put(tmp.state_file(), encoded(state(~0ull >> 4, kChildNode, 0x1234)));
+    EXPECT_EQ(run_child(tmp.dir()).at(0).clock_seq, 0x1235);
+    // the same node, an earlier time: kept
+    put(tmp.state_file(), encoded(state(1, kChildNode, 0x2345)));
+    EXPECT_EQ(run_child(tmp.dir()).at(0).clock_seq, 0x2345);
+    // another node: a fresh sequence, then kept by the next process
+    put(tmp.state_file(), encoded(state(1, other, 0x2345)));
+    const int fresh = run_child(tmp.dir()).at(0).clock_seq;
+    EXPECT_EQ(run_child(tmp.dir()).at(0).clock_seq, fresh);
+}
+
+// A saved sequence the next process must not pick up: fresh ones (random, so three
+// runs make a coincidence out of the question).
+bool never_continued(const std::string& dir, const std::string& bytes, int seq, const std::string& at)
+{
+    for (int run = 0; run < 3; ++run) {
+        put(at, bytes);
+        if (run_child(dir).at(0).clock_seq != seq) return true;
+    }
+    return false;
+}
+
+TEST(UuidState, TruncatedFileIsAbsent)
+{
+    unit::PrivateTmp tmp;
+    const std::string whole = encoded(state(1, kChildNode, 0x0101));
+    EXPECT_TRUE(never_continued(tmp.dir(), whole.substr(0, 15), 0x0101, tmp.state_file()));
+    EXPECT_TRUE(never_continued(tmp.dir(), whole + "x", 0x0101, tmp.state_file()));
+    EXPECT_EQ(contents(tmp.state_file()).size(), 16u);   // replaced by a whole state
+}
+
+TEST(UuidState, LinkAtTheStatePathIsNotFollowed)
+{
+    unit::PrivateTmp tmp;
+    const std::string target = tmp.dir() + "/target";
+    const std::string saved = encoded(state(1, kChildNode, 0x0202));
+    put(target, saved);
+    ASSERT_EQ(symlink(target.c_str(), tmp.state_file().c_str()), 0);
+    const int seq = run_child(tmp.dir()).at(0).clock_seq;
+    EXPECT_EQ(contents(target), saved);   // the link's target is untouched
+    struct stat info;
+    ASSERT_EQ(lstat(tmp.state_file().c_str(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode));   // the link was replaced by the new state
+    std::remove(tmp.state_file().c_str());
+    ASSERT_EQ(symlink(target.c_str(), tmp.state_file().c_str()), 0);
+    EXPECT_TRUE(seq != 0x0202 || run_child(tmp.dir()).at(0).clock_seq != 0x0202);
+}
+
+TEST(UuidState, MissingDirectoryIsPassedOver)
+{
+    unit::PrivateTmp tmp;
+    const Made m = run_child(tmp.dir() + "/missing").at(0);
+    EXPECT_GT(m.time, 0u);
+}
+
+}  // namespace
