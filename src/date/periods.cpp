@@ -110,9 +110,9 @@ void set_minute(std::tm& t, int minute_of_day)
 int* clamped(const ISC_TIMESTAMP* a, const ISC_TIMESTAMP* b, int earliest, bool clamp_start, int latest,
              bool clamp_end)
 {
-    const bool a_first = !earlier(*b, *a);
-    std::tm start = decode(a_first ? a : b);
-    std::tm end = decode(a_first ? b : a);
+    const auto [first, last] = in_order(a, b);
+    std::tm start = decode(first);
+    std::tm end = decode(last);
     if (clamp_start && start.tm_hour * 60 + start.tm_min < earliest) set_minute(start, earliest);
     if (clamp_end && end.tm_hour * 60 + end.tm_min > latest) set_minute(end, latest);
     return industrial_minutes(encode(start), encode(end));
