@@ -89,11 +89,11 @@ int clamped32(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>
 // 32 bits give INT32_MIN.
 int* industrial_minutes(const ISC_TIMESTAMP& a, const ISC_TIMESTAMP& b)
 {
-    const long double seconds = std::trunc(intern_zeitdifferenz(&b, &a, "s"));
-    const long double minutes = std::fabs(seconds) / 60;
-    const double whole_minutes = intern_zahlrunden(static_cast<double>(minutes), 0);
-    const long double hundredths = whole_minutes / static_cast<long double>(0.6);
-    return result(int32_or_min(static_cast<long double>(intern_zahlrunden(static_cast<double>(hundredths), 0))));
+    const extended seconds = std::trunc(intern_zeitdifferenz(&b, &a, "s"));
+    const extended minutes = std::fabs(seconds) / 60;
+    const double whole_minutes = intern_zahlrunden(round_to_double(minutes), 0);
+    const extended hundredths = whole_minutes / extended(0.6);
+    return result(int32_or_min(extended(intern_zahlrunden(round_to_double(hundredths), 0))));
 }
 
 // Minutes of the day (seconds ignored) of a time of day in 1/10,000 second.
