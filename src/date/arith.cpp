@@ -3,6 +3,7 @@
 
 #include "date/arith.h"
 #include "date/calendar.h"
+#include "frame/call.h"
 #include "number/rounding.h"
 
 #include <algorithm>
@@ -35,8 +36,7 @@ constexpr std::int64_t kWeek = 7 * kSecondsPerDay;
 
 ISC_TIMESTAMP* shift(const ISC_TIMESTAMP* ts, const int* n, std::int64_t unit)
 {
-    if (any_null(ts, n)) return nullptr;
-    return addseconds(ts, *n * unit);
+    return call_block([unit](const ISC_TIMESTAMP& t, int count) { return addseconds(&t, count * unit); }, ts, n);
 }
 
 struct Civil {

@@ -4,6 +4,7 @@
 #include "date/ages.h"
 #include "date/arith.h"
 #include "date/calendar.h"
+#include "frame/call.h"
 #include "number/rounding.h"
 
 #include <algorithm>
@@ -76,11 +77,14 @@ char* time_to_period(std::int64_t seconds)
 
 char* combine(const char* a, const char* b, int sign)
 {
-    if (any_null(a, b)) return nullptr;
-    const auto x = period_to_time(a);
-    const auto y = period_to_time(b);
-    if (!x || !y) return nullptr;
-    return time_to_period(*x + sign * *y);
+    return call_block(
+        [sign](const char* p, const char* q) -> char* {
+            const auto x = period_to_time(p);
+            const auto y = period_to_time(q);
+            if (!x || !y) return nullptr;
+            return time_to_period(*x + sign * *y);
+        },
+        a, b);
 }
 
 int clamped32(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX)); }
