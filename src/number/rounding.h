@@ -1,7 +1,5 @@
-// Commercial rounding, shared by the date conversions and the time notations.
+// Commercial rounding, shared by the date conversions and the time notations:
+// intern_zahlrunden, a C-level routine declared with the rounding entry points.
 #pragma once
 
-#include "talvo/frame.h"
-
-// Rounds half away from zero at `places` decimals, with a small tolerance.
-TALVO_EXPORT double intern_zahlrunden(double value, int places);
+#include "talvo/rounding.h"
