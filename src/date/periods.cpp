@@ -89,6 +89,16 @@ char* combine(const char* a, const char* b, int sign)
 
 int clamped32(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX)); }
 
+// The text after the next colon; null when there is none or p is null.
+const char* after_colon(const char* p)
+{
+    const char* colon = p ? std::strchr(p, ':') : nullptr;
+    return colon ? colon + 1 : nullptr;
+}
+
+// The number that starts p, within 32 bits; 0 for a null p.
+std::int64_t number_at(const char* p) { return p ? clamped32(read_number(p).value) : 0; }
+
 // Hundredths of an hour from a to b, never negative; counts that do not fit
 // 32 bits give INT32_MIN.
 int* industrial_minutes(const ISC_TIMESTAMP& a, const ISC_TIMESTAMP& b)
@@ -144,18 +154,13 @@ TALVO_EXPORT char* subperiod(const char* a, const char* b) { return combine(a, b
 TALVO_EXPORT ISC_TIME* strtotime(const char* text)
 {
     if (!text) return nullptr;
+    // The hours, then the numbers after the first and after the second colon (0 without).
+    const char* minutes = after_colon(text);
+    const char* seconds = after_colon(minutes);
+    const std::int64_t h = number_at(text);
+    const std::int64_t m = number_at(minutes);
+    const std::int64_t s = number_at(seconds);
     const std::size_t n = std::strlen(text);
-    const std::int64_t h = clamped32(read_number(text).value);
-    std::int64_t m = 0;
-    std::int64_t s = 0;
-    const char* colon = std::strchr(text, ':');
-    const std::size_t p = colon ? static_cast<std::size_t>(colon - text) : n;
-    if (p + 1 < n) {
-        m = clamped32(read_number(text + p + 1).value);
-        const char* next = std::strchr(text + p + 1, ':');
-        const std::size_t q = next ? static_cast<std::size_t>(next - text) : n;
-        if (q + 1 < n) s = clamped32(read_number(text + q + 1).value);
-    }
     const bool morning = n <= 1 || (text[n - 2] == 'A' && text[n - 1] == 'M');
     std::int64_t hour = 0;
     if (morning) {
