@@ -53,7 +53,9 @@ double banker(double x, int places)
     if (beyond_doubles(h, m, s)) return x;
     double f = std::floor(h);
     const extended d = extended(h) - f;
-    // Below the half (within the tolerance) only an odd integer part moves up.
+    // Below the half (within the tolerance) only an odd integer part moves up. The
+    // parity is read from the 32-bit integer part: from 2^31 on that is INT32_MIN,
+    // which is even, so a half there always stays down (2147483649.5 gives 2147483649).
     if (d - 0.5L >= kEpsilon || int32_or_min(extended(h)) % 2 != 0) f = std::floor(h + 0.5);
     return with_sign(x < 0, f / extended(s));
 }
