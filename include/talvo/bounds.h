@@ -3,6 +3,8 @@
 
 #include "talvo/frame.h"
 
+// The rows below are for tables over the family; each function is declared after them.
+
 // Week boundaries: the day of the month plus the offset minus the weekday
 // (1 = Sunday ... 7 = Saturday); the Monday-to-Sunday forms are one day later.
 #define TALVO_WEEK_BOUNDS(X)                                                                              \
@@ -24,10 +26,31 @@
 extern "C" {
 #endif
 
-#define TALVO_DECLARE_BOUND(name, ...) ISC_TIMESTAMP* name(const ISC_TIMESTAMP* ts);
-TALVO_WEEK_BOUNDS(TALVO_DECLARE_BOUND)
-TALVO_PERIOD_BOUNDS(TALVO_DECLARE_BOUND)
-#undef TALVO_DECLARE_BOUND
+ISC_TIMESTAMP* firstdayweek(const ISC_TIMESTAMP* ts);
+ISC_TIMESTAMP* lastdayweek(const ISC_TIMESTAMP* ts);
+ISC_TIMESTAMP* firstdayweekiso(const ISC_TIMESTAMP* ts);
+ISC_TIMESTAMP* lastdayweekiso(const ISC_TIMESTAMP* ts);
+ISC_TIMESTAMP* firstdaynextweek(const ISC_TIMESTAMP* ts);
+ISC_TIMESTAMP* lastdaynextweek(const ISC_TIMESTAMP* ts);
+ISC_TIMESTAMP* firstdaynextweekiso(const ISC_TIMESTAMP* ts);
+ISC_TIMESTAMP* lastdaynextweekiso(const ISC_TIMESTAMP* ts);
+ISC_TIMESTAMP* firstdaylastweek(const ISC_TIMESTAMP* ts);
+ISC_TIMESTAMP* lastdaylastweek(const ISC_TIMESTAMP* ts);
+ISC_TIMESTAMP* firstdaylastweekiso(const ISC_TIMESTAMP* ts);
+ISC_TIMESTAMP* lastdaylastweekiso(const ISC_TIMESTAMP* ts);
+
+ISC_TIMESTAMP* firstdaymonth(const ISC_TIMESTAMP* ts);
+ISC_TIMESTAMP* lastdaymonth(const ISC_TIMESTAMP* ts);
+ISC_TIMESTAMP* firstdaylastmonth(const ISC_TIMESTAMP* ts);
+ISC_TIMESTAMP* lastdaylastmonth(const ISC_TIMESTAMP* ts);
+ISC_TIMESTAMP* firstdaynextmonth(const ISC_TIMESTAMP* ts);
+ISC_TIMESTAMP* lastdaynextmonth(const ISC_TIMESTAMP* ts);
+ISC_TIMESTAMP* firstdayquarter(const ISC_TIMESTAMP* ts);
+ISC_TIMESTAMP* lastdayquarter(const ISC_TIMESTAMP* ts);
+ISC_TIMESTAMP* firstdaylastquarter(const ISC_TIMESTAMP* ts);
+ISC_TIMESTAMP* lastdaylastquarter(const ISC_TIMESTAMP* ts);
+ISC_TIMESTAMP* firstdaynextquarter(const ISC_TIMESTAMP* ts);
+ISC_TIMESTAMP* lastdaynextquarter(const ISC_TIMESTAMP* ts);
 
 #ifdef __cplusplus
 }

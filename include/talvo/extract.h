@@ -37,13 +37,13 @@ char* character(const int* code);
 short* ord(const char* s);
 char* successor(const char* s, const int* n);
 char* predecessor(const char* s, const int* n);
-char* dsqm();
-char* sqm();
-char* dqm();
-char* nbsp();
-char* tab();
-char* lf();
-char* crlf();
+char* dsqm(void);
+char* sqm(void);
+char* dqm(void);
+char* nbsp(void);
+char* tab(void);
+char* lf(void);
+char* crlf(void);
 // Returns its argument itself: the server must not free the result.
 char* r_c(char* s);
 

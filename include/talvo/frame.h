@@ -4,7 +4,7 @@
 
 #include <ibase.h>
 #include <ib_util.h>
-#include <ctime>
+#include <time.h>
 
 #ifdef __cplusplus
 #define TALVO_EXTERN_C extern "C"

@@ -1,5 +1,4 @@
-// Rounding and money formatting entry points (commercial rounding itself:
-// number/rounding.h).
+// Rounding and money formatting entry points, and the commercial rounding routine.
 #pragma once
 
 #include "talvo/frame.h"
@@ -7,6 +6,9 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
+
+// C-level routine: rounds half away from zero at `places` decimals, with a small tolerance.
+double intern_zahlrunden(double value, int places);
 
 double* zahlrunden(const double* value, const int* places);
 double* softround(const double* value, const int* places);

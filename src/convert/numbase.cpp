@@ -2,7 +2,7 @@
 #include "talvo/numbase.h"
 
 #include "frame/call.h"
-#include "number/rounding.h"
+#include "talvo/rounding.h"
 
 #include <algorithm>
 #include <cctype>

@@ -4,19 +4,20 @@
 
 #include "date/ages.h"
 #include "date/calendar.h"
+#include "frame/call.h"
 
 #include <climits>
 #include <tuple>
 
 namespace talvo {
 
-long double intern_zeitdifferenz(const ISC_TIMESTAMP* p, const ISC_TIMESTAMP* q, const char* unit)
+extended intern_zeitdifferenz(const ISC_TIMESTAMP* p, const ISC_TIMESTAMP* q, const char* unit)
 {
     if (unit[0] == '\0' || unit[1] != '\0') return 0;
     const std::tm tp = decode(p);
     const std::tm tq = decode(q);
-    const long double days = static_cast<long double>(intern_dtime(tp)) - intern_dtime(tq);
-    const long double secs = static_cast<long double>(seconds_of_day(tp)) - seconds_of_day(tq);
+    const extended days = extended(intern_dtime(tp)) - intern_dtime(tq);
+    const extended secs = extended(seconds_of_day(tp)) - seconds_of_day(tq);
     switch (unit[0]) {
     case 'h': return days * 24 + secs / 3600;
     case 'm': return days * 1440 + secs / 60;
@@ -33,9 +34,9 @@ using namespace talvo;
 namespace {
 
 using Stamp = const ISC_TIMESTAMP*;
+using Int = const int*;
 
-// Calendar position of a decoded timestamp, the fraction of a second dropped.
-auto position(const std::tm& t) { return std::make_tuple(t.tm_year, t.tm_mon, t.tm_mday, seconds_of_day(t)); }
+// Day of the month and second of the day of a decoded timestamp, the fraction dropped.
 auto day_and_time(const std::tm& t) { return std::make_tuple(t.tm_mday, seconds_of_day(t)); }
 
 // Whole units from a to b counted on the calendar fields: `whole` counts from the
@@ -43,12 +44,12 @@ auto day_and_time(const std::tm& t) { return std::make_tuple(t.tm_mday, seconds_
 template <class Whole>
 int calendar_age(Stamp a, Stamp b, Whole whole)
 {
-    const std::tm ta = decode(a);
-    const std::tm tb = decode(b);
-    return position(tb) < position(ta) ? -whole(tb, ta) : whole(ta, tb);
+    const auto [first, last] = in_order(a, b);
+    const int age = whole(decode(first), decode(last));
+    return first == a ? age : -age;
 }
 
-int intern_ageinyears(Stamp a, Stamp b)
+int years(Stamp a, Stamp b)
 {
     return calendar_age(a, b, [](const std::tm& from, const std::tm& to) {
         const bool reached = std::make_tuple(to.tm_mon, to.tm_mday, seconds_of_day(to)) >=
@@ -57,24 +58,24 @@ int intern_ageinyears(Stamp a, Stamp b)
     });
 }
 
-int intern_ageinmonths(Stamp a, Stamp b)
+int months(Stamp a, Stamp b)
 {
     return calendar_age(a, b, [](const std::tm& from, const std::tm& to) {
-        const int months = 12 * (to.tm_year - from.tm_year) + (to.tm_mon - from.tm_mon);
-        return months - (day_and_time(to) < day_and_time(from) ? 1 : 0);
+        const int count = 12 * (to.tm_year - from.tm_year) + (to.tm_mon - from.tm_mon);
+        return count - (day_and_time(to) < day_and_time(from) ? 1 : 0);
     });
 }
 
-int intern_ageindays(Stamp a, Stamp b) { return intern_dtime(b) - intern_dtime(a); }
+int days(Stamp a, Stamp b) { return intern_dtime(b) - intern_dtime(a); }
 
-int intern_ageinweeks(Stamp a, Stamp b)
+int weeks(Stamp a, Stamp b)
 {
     const std::tm ta = decode(a);
     const std::tm tb = decode(b);
     return ((intern_dtime(tb) - tb.tm_wday) - (intern_dtime(ta) - ta.tm_wday)) / 7;
 }
 
-int intern_ageinweeksiso(Stamp a, Stamp b) { return intern_ageindays(a, b) / 7; }
+int weeks_iso(Stamp a, Stamp b) { return days(a, b) / 7; }
 
 template <char Unit>
 int whole_units(Stamp a, Stamp b)
@@ -82,45 +83,53 @@ int whole_units(Stamp a, Stamp b)
     const char unit[] = {Unit, '\0'};
     return int32_or_min(intern_zeitdifferenz(b, a, unit));
 }
-
-// The base computation of each unit, by the unit's name in TALVO_AGE_UNITS.
-constexpr auto base_years = intern_ageinyears;
-constexpr auto base_months = intern_ageinmonths;
-constexpr auto base_weeks = intern_ageinweeks;
-constexpr auto base_weeksiso = intern_ageinweeksiso;
-constexpr auto base_days = intern_ageindays;
-constexpr auto base_hours = whole_units<'h'>;
-constexpr auto base_minutes = whole_units<'m'>;
-constexpr auto base_seconds = whole_units<'s'>;
+constexpr auto hours = whole_units<'h'>;
+constexpr auto minutes = whole_units<'m'>;
+constexpr auto seconds = whole_units<'s'>;
 
 // The absolute value; the sentinel INT32_MIN, which has none, stays as it is.
 int magnitude(int v) { return v < 0 && v != INT_MIN ? -v : v; }
 
-// The five policies over one base computation.
-template <int (*Base)(Stamp, Stamp)>
-struct Age {
-    static int* plain(Stamp a, Stamp b) { return any_null(a, b) ? nullptr : result(Base(a, b)); }
-    static int* null(Stamp a, Stamp b) { return any_null(a, b) ? nullptr : result_or_null(Base(a, b)); }
-    static int* between(Stamp a, Stamp b) { return any_null(a, b) ? nullptr : result(magnitude(Base(a, b))); }
-    static int* threshold(Stamp a, Stamp b, const int* lo, const int* lo_on, const int* up, const int* up_on)
-    {
-        if (any_null(a, b, lo, lo_on, up, up_on)) return nullptr;
-        return result(bounded(Base(a, b), *lo, *lo_on, *up, *up_on));
-    }
-    static int* thresholdnull(Stamp a, Stamp b, const int* lo, const int* lo_on, const int* up, const int* up_on)
-    {
-        if (any_null(a, b, lo, lo_on, up, up_on)) return nullptr;
-        return result_or_null(bounded(Base(a, b), *lo, *lo_on, *up, *up_on));
-    }
-};
+// The five policies over the whole units `Age` counts from a to b.
+using Base = int (*)(Stamp, Stamp);
+
+template <Base Age>
+int* plain(Stamp a, Stamp b)
+{
+    return call([](const ISC_TIMESTAMP& x, const ISC_TIMESTAMP& y) { return Age(&x, &y); }, a, b);
+}
+template <Base Age>
+int* or_null(Stamp a, Stamp b)
+{
+    return call_block([](const ISC_TIMESTAMP& x, const ISC_TIMESTAMP& y) { return result_or_null(Age(&x, &y)); }, a, b);
+}
+template <Base Age>
+int* between(Stamp a, Stamp b)
+{
+    return call([](const ISC_TIMESTAMP& x, const ISC_TIMESTAMP& y) { return magnitude(Age(&x, &y)); }, a, b);
+}
+template <Base Age>
+int* threshold(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on)
+{
+    return call([](const ISC_TIMESTAMP& x, const ISC_TIMESTAMP& y, int l, int l_on, int u,
+                   int u_on) { return bounded(Age(&x, &y), l, l_on, u, u_on); },
+                a, b, lo, lo_on, up, up_on);
+}
+template <Base Age>
+int* threshold_or_null(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on)
+{
+    return call_block([](const ISC_TIMESTAMP& x, const ISC_TIMESTAMP& y, int l, int l_on, int u,
+                         int u_on) { return result_or_null(bounded(Age(&x, &y), l, l_on, u, u_on)); },
+                      a, b, lo, lo_on, up, up_on);
+}
 
 // Days from a to b less, for each digit of the code, the days of that ISO weekday
 // between them (both ends included); the running sign of r decides the direction.
-int working_days(Stamp a, Stamp b, int code)
+int working_days(const ISC_TIMESTAMP& a, const ISC_TIMESTAMP& b, int code)
 {
-    int r = intern_ageindays(a, b);
+    int r = days(&a, &b);
     for (; code > 0; code /= 10) {
-        const int c = intern_countweekdays(a, b, code % 10);
+        const int c = intern_countweekdays(&a, &b, code % 10);
         r = r > 0 ? r - c : r + c;
     }
     return r;
@@ -128,50 +137,78 @@ int working_days(Stamp a, Stamp b, int code)
 
 }  // namespace
 
-#define TALVO_DEFINE_AGE_UNIT(unit, plain_name, null_name, threshold_name, thresholdnull_name, between_name)      \
-    TALVO_EXPORT int* plain_name(Stamp a, Stamp b) { return Age<base_##unit>::plain(a, b); }                      \
-    TALVO_EXPORT int* null_name(Stamp a, Stamp b) { return Age<base_##unit>::null(a, b); }                        \
-    TALVO_EXPORT int* threshold_name(Stamp a, Stamp b, const int* lo, const int* lo_on, const int* up,            \
-                                     const int* up_on)                                                            \
-    {                                                                                                             \
-        return Age<base_##unit>::threshold(a, b, lo, lo_on, up, up_on);                                           \
-    }                                                                                                             \
-    TALVO_EXPORT int* thresholdnull_name(Stamp a, Stamp b, const int* lo, const int* lo_on, const int* up,        \
-                                         const int* up_on)                                                        \
-    {                                                                                                             \
-        return Age<base_##unit>::thresholdnull(a, b, lo, lo_on, up, up_on);                                       \
-    }                                                                                                             \
-    TALVO_EXPORT int* between_name(Stamp a, Stamp b) { return Age<base_##unit>::between(a, b); }
-TALVO_AGE_UNITS(TALVO_DEFINE_AGE_UNIT)
-#undef TALVO_DEFINE_AGE_UNIT
+TALVO_EXPORT int* ageinyears(Stamp a, Stamp b) { return plain<years>(a, b); }
+TALVO_EXPORT int* ageinyearsnull(Stamp a, Stamp b) { return or_null<years>(a, b); }
+TALVO_EXPORT int* ageinyearsthreshold(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on) { return threshold<years>(a, b, lo, lo_on, up, up_on); }
+TALVO_EXPORT int* ageinyearsthresholdnull(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on) { return threshold_or_null<years>(a, b, lo, lo_on, up, up_on); }
+TALVO_EXPORT int* yearsbetween(Stamp a, Stamp b) { return between<years>(a, b); }
 
-TALVO_EXPORT int* ageinworkingdays(Stamp a, Stamp b, const int* code)
+TALVO_EXPORT int* ageinmonths(Stamp a, Stamp b) { return plain<months>(a, b); }
+TALVO_EXPORT int* ageinmonthsnull(Stamp a, Stamp b) { return or_null<months>(a, b); }
+TALVO_EXPORT int* ageinmonthsthreshold(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on) { return threshold<months>(a, b, lo, lo_on, up, up_on); }
+TALVO_EXPORT int* ageinmonthsthresholdnull(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on) { return threshold_or_null<months>(a, b, lo, lo_on, up, up_on); }
+TALVO_EXPORT int* monthsbetween(Stamp a, Stamp b) { return between<months>(a, b); }
+
+TALVO_EXPORT int* ageinweeks(Stamp a, Stamp b) { return plain<weeks>(a, b); }
+TALVO_EXPORT int* ageinweeksnull(Stamp a, Stamp b) { return or_null<weeks>(a, b); }
+TALVO_EXPORT int* ageinweeksthreshold(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on) { return threshold<weeks>(a, b, lo, lo_on, up, up_on); }
+TALVO_EXPORT int* ageinweeksthresholdnull(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on) { return threshold_or_null<weeks>(a, b, lo, lo_on, up, up_on); }
+TALVO_EXPORT int* weeksbetween(Stamp a, Stamp b) { return between<weeks>(a, b); }
+
+TALVO_EXPORT int* ageinweeksiso(Stamp a, Stamp b) { return plain<weeks_iso>(a, b); }
+TALVO_EXPORT int* ageinweeksnulliso(Stamp a, Stamp b) { return or_null<weeks_iso>(a, b); }
+TALVO_EXPORT int* ageinweeksthresholdiso(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on) { return threshold<weeks_iso>(a, b, lo, lo_on, up, up_on); }
+TALVO_EXPORT int* ageinweeksthresholdnulliso(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on) { return threshold_or_null<weeks_iso>(a, b, lo, lo_on, up, up_on); }
+TALVO_EXPORT int* weeksbetweeniso(Stamp a, Stamp b) { return between<weeks_iso>(a, b); }
+
+TALVO_EXPORT int* ageindays(Stamp a, Stamp b) { return plain<days>(a, b); }
+TALVO_EXPORT int* ageindaysnull(Stamp a, Stamp b) { return or_null<days>(a, b); }
+TALVO_EXPORT int* ageindaysthreshold(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on) { return threshold<days>(a, b, lo, lo_on, up, up_on); }
+TALVO_EXPORT int* ageindaysthresholdnull(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on) { return threshold_or_null<days>(a, b, lo, lo_on, up, up_on); }
+TALVO_EXPORT int* daysbetween(Stamp a, Stamp b) { return between<days>(a, b); }
+
+TALVO_EXPORT int* ageinhours(Stamp a, Stamp b) { return plain<hours>(a, b); }
+TALVO_EXPORT int* ageinhoursnull(Stamp a, Stamp b) { return or_null<hours>(a, b); }
+TALVO_EXPORT int* ageinhoursthreshold(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on) { return threshold<hours>(a, b, lo, lo_on, up, up_on); }
+TALVO_EXPORT int* ageinhoursthresholdnull(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on) { return threshold_or_null<hours>(a, b, lo, lo_on, up, up_on); }
+TALVO_EXPORT int* hoursbetween(Stamp a, Stamp b) { return between<hours>(a, b); }
+
+TALVO_EXPORT int* ageinminutes(Stamp a, Stamp b) { return plain<minutes>(a, b); }
+TALVO_EXPORT int* ageinminutesnull(Stamp a, Stamp b) { return or_null<minutes>(a, b); }
+TALVO_EXPORT int* ageinminutesthreshold(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on) { return threshold<minutes>(a, b, lo, lo_on, up, up_on); }
+TALVO_EXPORT int* ageinminutesthresholdnull(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on) { return threshold_or_null<minutes>(a, b, lo, lo_on, up, up_on); }
+TALVO_EXPORT int* minutesbetween(Stamp a, Stamp b) { return between<minutes>(a, b); }
+
+TALVO_EXPORT int* ageinseconds(Stamp a, Stamp b) { return plain<seconds>(a, b); }
+TALVO_EXPORT int* ageinsecondsnull(Stamp a, Stamp b) { return or_null<seconds>(a, b); }
+TALVO_EXPORT int* ageinsecondsthreshold(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on) { return threshold<seconds>(a, b, lo, lo_on, up, up_on); }
+TALVO_EXPORT int* ageinsecondsthresholdnull(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on) { return threshold_or_null<seconds>(a, b, lo, lo_on, up, up_on); }
+TALVO_EXPORT int* secondsbetween(Stamp a, Stamp b) { return between<seconds>(a, b); }
+
+TALVO_EXPORT int* ageinworkingdays(Stamp a, Stamp b, Int code) { return call(working_days, a, b, code); }
+
+TALVO_EXPORT int* ageinworkingdaysthreshold(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on, Int code)
 {
-    if (any_null(a, b, code)) return nullptr;
-    return result(working_days(a, b, *code));
+    return call([](const ISC_TIMESTAMP& x, const ISC_TIMESTAMP& y, int l, int l_on, int u, int u_on,
+                   int c) { return bounded(working_days(x, y, c), l, l_on, u, u_on); },
+                a, b, lo, lo_on, up, up_on, code);
 }
 
-TALVO_EXPORT int* ageinworkingdaysthreshold(Stamp a, Stamp b, const int* lo, const int* lo_on, const int* up,
-                                            const int* up_on, const int* code)
+TALVO_EXPORT int* workingdaysbetween(Stamp a, Stamp b, Int code)
 {
-    if (any_null(a, b, lo, lo_on, up, up_on, code)) return nullptr;
-    return result(bounded(working_days(a, b, *code), *lo, *lo_on, *up, *up_on));
+    return call([](const ISC_TIMESTAMP& x, const ISC_TIMESTAMP& y, int c) { return magnitude(working_days(x, y, c)); },
+                a, b, code);
 }
 
-TALVO_EXPORT int* workingdaysbetween(Stamp a, Stamp b, const int* code)
+TALVO_EXPORT int* countweekdays(Stamp a, Stamp b, Int weekday)
 {
-    if (any_null(a, b, code)) return nullptr;
-    return result(magnitude(working_days(a, b, *code)));
-}
-
-TALVO_EXPORT int* countweekdays(Stamp a, Stamp b, const int* weekday)
-{
-    if (any_null(a, b, weekday)) return nullptr;
-    return result(intern_countweekdays(a, b, *weekday));
+    return call([](const ISC_TIMESTAMP& x, const ISC_TIMESTAMP& y, int k) { return intern_countweekdays(&x, &y, k); },
+                a, b, weekday);
 }
 
 TALVO_EXPORT double* zeitdifferenz(Stamp a, Stamp b, const char* unit)
 {
-    if (any_null(a, b, unit)) return nullptr;
-    return result(static_cast<double>(intern_zeitdifferenz(a, b, unit)));
+    return call([](const ISC_TIMESTAMP& x, const ISC_TIMESTAMP& y,
+                   const char* u) { return round_to_double(intern_zeitdifferenz(&x, &y, u)); },
+                a, b, unit);
 }

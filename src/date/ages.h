@@ -6,6 +6,6 @@
 namespace talvo {
 
 // p - q in the unit "h", "m", "s" or "t" (days), in extended precision; 0 otherwise.
-long double intern_zeitdifferenz(const ISC_TIMESTAMP* p, const ISC_TIMESTAMP* q, const char* unit);
+extended intern_zeitdifferenz(const ISC_TIMESTAMP* p, const ISC_TIMESTAMP* q, const char* unit);
 
 }  // namespace talvo

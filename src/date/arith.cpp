@@ -3,7 +3,8 @@
 
 #include "date/arith.h"
 #include "date/calendar.h"
-#include "number/rounding.h"
+#include "frame/call.h"
+#include "talvo/rounding.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -35,8 +36,7 @@ constexpr std::int64_t kWeek = 7 * kSecondsPerDay;
 
 ISC_TIMESTAMP* shift(const ISC_TIMESTAMP* ts, const int* n, std::int64_t unit)
 {
-    if (any_null(ts, n)) return nullptr;
-    return addseconds(ts, *n * unit);
+    return call_block([unit](const ISC_TIMESTAMP& t, int count) { return addseconds(&t, count * unit); }, ts, n);
 }
 
 struct Civil {
@@ -120,18 +120,18 @@ struct DayTime {
 std::optional<DayTime> from_days(double x)
 {
     if (!std::isfinite(x)) return std::nullopt;
-    const long double whole = std::trunc(static_cast<long double>(x));
-    const double f = static_cast<double>((x - whole) * static_cast<long double>(kTicksPerDay));
+    const extended whole = std::trunc(extended(x));
+    const double f = round_to_double((x - whole) * kTicksPerDay);
     const auto ticks = static_cast<std::int64_t>(intern_zahlrunden(f, 0));
     // Far outside the valid days; the bound keeps the conversion defined.
-    constexpr long double kFar = 1e12L;
+    constexpr extended kFar = 1e12L;
     const std::int64_t day = static_cast<std::int64_t>(std::clamp(whole, -kFar, kFar)) + floor_div(ticks, kTicksPerDay);
     return DayTime{day, static_cast<ISC_TIME>(floor_mod(ticks, kTicksPerDay))};
 }
 
 double days_of(const ISC_TIMESTAMP& ts)
 {
-    return static_cast<double>(ts.timestamp_date + static_cast<long double>(ts.timestamp_time) / kTicksPerDay);
+    return round_to_double(ts.timestamp_date + extended(ts.timestamp_time) / kTicksPerDay);
 }
 
 // A broken-down time of the C library (any year) as a timestamp.

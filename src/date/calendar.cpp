@@ -17,11 +17,10 @@ constexpr std::int64_t days_from_civil(std::int64_t y, int m, int d)
 constexpr std::int64_t kMjdOf1970 = 40587;
 constexpr std::int64_t kMjdOf1900 = days_from_civil(1900, 1, 1) + kMjdOf1970;
 
-// Weekday of 1 January of the date's year, 0 = Sunday, from the decoded fields.
-int jan1_wday(const std::tm& t) { return (t.tm_wday - t.tm_yday % 7 + 7) % 7; }
+std::int64_t year_of(const std::tm& t) { return std::int64_t{t.tm_year} + 1900; }
 
-// Monday-based index of a 1 = Sunday weekday: Monday 0 ... Sunday 6.
-int monday_index(int sunday_based) { return sunday_based == 1 ? 6 : sunday_based - 2; }
+// Weekday of 1 January of the date's year + k, counted from Monday: Monday 0 ... Sunday 6.
+int jan1_from_monday(const std::tm& t, int k) { return (jan1_weekday(year_of(t) + k) + 6) % 7; }
 
 }  // namespace
 
@@ -60,18 +59,16 @@ int intern_dtime(const std::tm& t)
 
 int intern_dtime(const ISC_TIMESTAMP* ts) { return intern_dtime(decode(ts)); }
 
-int intern_wd11(const std::tm& t, int k) { return jan1_weekday(std::int64_t{t.tm_year} + 1900 + k) + 1; }
-
 int simple_week(const std::tm& t)
 {
     const int w = (t.tm_yday + 7 - t.tm_wday) / 7;
-    return jan1_wday(t) != 0 ? w + 1 : w;
+    return jan1_weekday(year_of(t)) != 0 ? w + 1 : w;
 }
 
 YearWeek i_week_of_year(const std::tm& t)
 {
     const int year = t.tm_year + 1900;
-    const int j = jan1_wday(t);
+    const int j = jan1_weekday(year);
     const int d = t.tm_yday - t.tm_wday;
     if (d < 0) {
         if (j <= 3) return {1, year};
@@ -87,12 +84,12 @@ YearWeek i_week_of_year(const std::tm& t)
 int intern_kalenderwoche(const std::tm& t)
 {
     const int d = intern_dayofyear(t) - 1;
-    const int m = monday_index(intern_wd11(t, 0));
+    const int m = jan1_from_monday(t, 0);
     const int s = m > 3 ? d + m - 7 : d + m;
-    if (s < 0) return m == 4 || monday_index(intern_wd11(t, -1)) == 3 ? 53 : 52;
+    if (s < 0) return m == 4 || jan1_from_monday(t, -1) == 3 ? 53 : 52;
     const int w = s / 7 + 1;
     if (s <= 360 || w <= 52) return w;
-    return m == 3 || monday_index(intern_wd11(t, 1)) == 4 ? 53 : 1;
+    return m == 3 || jan1_from_monday(t, 1) == 4 ? 53 : 1;
 }
 
 int iso_week_year(const std::tm& t, int week)
@@ -106,12 +103,7 @@ int iso_week_year(const std::tm& t, int week)
 int intern_countweekdays(const ISC_TIMESTAMP* a, const ISC_TIMESTAMP* b, int k)
 {
     if (k < 1 || k > 7) return 0;
-    const ISC_TIMESTAMP* first = a;
-    const ISC_TIMESTAMP* last = b;
-    if (earlier(*b, *a)) {
-        first = b;
-        last = a;
-    }
+    const auto [first, last] = in_order(a, b);
     const std::tm e = decode(first);
     const std::tm l = decode(last);
     const int we = iso_weekday(e);

@@ -23,7 +23,7 @@ int daysoftsmonth(const std::tm& t);
 
 // The Modified Julian Day number of a proleptic Gregorian date (month 1..12).
 std::int64_t mjd_from_civil(std::int64_t year, int month, int day);
-// Weekday of 1 January of a year, 0 = Sunday.
+// Weekday of 1 January of a year, 0 = Sunday ... 6 = Saturday.
 int jan1_weekday(std::int64_t year);
 
 int intern_dayofweek(const std::tm& t);   // 1 = Sunday ... 7 = Saturday
@@ -33,9 +33,6 @@ int iso_weekday(const std::tm& t);        // 1 = Monday ... 7 = Sunday
 // Days from 1 January 1900; before 1900 the position within the date's own year.
 int intern_dtime(const std::tm& t);
 int intern_dtime(const ISC_TIMESTAMP* ts);
-
-// Weekday (1 = Sunday ... 7 = Saturday) of 1 January of the date's year + k.
-int intern_wd11(const std::tm& t, int k);
 
 int simple_week(const std::tm& t);        // Sunday weeks, week 1 holds 1 January
 
@@ -54,11 +51,17 @@ int intern_countweekdays(const ISC_TIMESTAMP* a, const ISC_TIMESTAMP* b, int k);
 std::int64_t first_day_of_week(int week, int year, bool iso);
 ISC_TIMESTAMP* intern_firstdaykw(const int* week, const int* year, int mode);
 
-// Orders two records by day number, then by time of day.
-inline bool earlier(const ISC_TIMESTAMP& a, const ISC_TIMESTAMP& b)
+// Two records in time order (by day number, then by time of day); records that are
+// equal stay in the order given.
+struct Ordered {
+    const ISC_TIMESTAMP* first;
+    const ISC_TIMESTAMP* last;
+};
+inline Ordered in_order(const ISC_TIMESTAMP* a, const ISC_TIMESTAMP* b)
 {
-    return a.timestamp_date != b.timestamp_date ? a.timestamp_date < b.timestamp_date
-                                                : a.timestamp_time < b.timestamp_time;
+    const bool b_first = b->timestamp_date != a->timestamp_date ? b->timestamp_date < a->timestamp_date
+                                                                : b->timestamp_time < a->timestamp_time;
+    return b_first ? Ordered{b, a} : Ordered{a, b};
 }
 
 }  // namespace talvo

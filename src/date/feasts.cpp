@@ -4,6 +4,7 @@
 #include "date/arith.h"
 #include "date/calendar.h"
 #include "date/feasts.h"
+#include "frame/call.h"
 
 using namespace talvo;
 
@@ -39,11 +40,14 @@ namespace {
 
 ISC_TIMESTAMP* feast(const int* year, int days_from_easter)
 {
-    if (!year) return nullptr;
-    const std::int64_t easter = intern_osterdatum(*year);
-    if (!valid_day(easter)) return nullptr;
-    const ISC_TIMESTAMP sunday = encode_day(easter);
-    return addseconds(&sunday, days_from_easter * kSecondsPerDay);
+    return call_block(
+        [days_from_easter](int y) -> ISC_TIMESTAMP* {
+            const std::int64_t easter = intern_osterdatum(y);
+            if (!valid_day(easter)) return nullptr;
+            const ISC_TIMESTAMP sunday = encode_day(easter);
+            return addseconds(&sunday, days_from_easter * kSecondsPerDay);
+        },
+        year);
 }
 
 }  // namespace

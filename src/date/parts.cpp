@@ -2,119 +2,107 @@
 #include "talvo/date.h"
 
 #include "date/calendar.h"
+#include "frame/call.h"
 
 using namespace talvo;
 
 namespace {
 
-// The common road of a function of one timestamp and an integer result.
-template <class F>
-int* int_of(const ISC_TIMESTAMP* ts, F part)
-{
-    if (!ts) return nullptr;
-    return result(part(decode(ts)));
-}
+using Stamp = const ISC_TIMESTAMP*;
 
 ISC_TIMESTAMP* week_day(const int* week, const int* year, bool iso, int days_on)
 {
-    if (any_null(week, year)) return nullptr;
-    return result_day(first_day_of_week(*week, *year, iso) + days_on);
+    return call_block([=](int w, int y) { return result_day(first_day_of_week(w, y, iso) + days_on); }, week, year);
 }
-
-const ISC_TIMESTAMP* earlier_of(const ISC_TIMESTAMP* a, const ISC_TIMESTAMP* b) { return earlier(*b, *a) ? b : a; }
 
 }  // namespace
 
-TALVO_EXPORT int* year(const ISC_TIMESTAMP* ts)
+TALVO_EXPORT int* year(Stamp ts)
 {
-    return int_of(ts, [](const std::tm& t) { return t.tm_year + 1900; });
+    return call(on_fields([](const std::tm& t) { return t.tm_year + 1900; }), ts);
 }
-TALVO_EXPORT int* month(const ISC_TIMESTAMP* ts)
+TALVO_EXPORT int* month(Stamp ts)
 {
-    return int_of(ts, [](const std::tm& t) { return t.tm_mon + 1; });
+    return call(on_fields([](const std::tm& t) { return t.tm_mon + 1; }), ts);
 }
-TALVO_EXPORT int* quarter(const ISC_TIMESTAMP* ts)
+TALVO_EXPORT int* quarter(Stamp ts)
 {
-    return int_of(ts, [](const std::tm& t) { return t.tm_mon / 3 + 1; });
+    return call(on_fields([](const std::tm& t) { return t.tm_mon / 3 + 1; }), ts);
 }
-TALVO_EXPORT int* dayofmonth(const ISC_TIMESTAMP* ts)
+TALVO_EXPORT int* dayofmonth(Stamp ts)
 {
-    return int_of(ts, [](const std::tm& t) { return t.tm_mday; });
+    return call(on_fields([](const std::tm& t) { return t.tm_mday; }), ts);
 }
-TALVO_EXPORT int* hour(const ISC_TIMESTAMP* ts)
+TALVO_EXPORT int* hour(Stamp ts)
 {
-    return int_of(ts, [](const std::tm& t) { return t.tm_hour; });
+    return call(on_fields([](const std::tm& t) { return t.tm_hour; }), ts);
 }
-TALVO_EXPORT int* minute(const ISC_TIMESTAMP* ts)
+TALVO_EXPORT int* minute(Stamp ts)
 {
-    return int_of(ts, [](const std::tm& t) { return t.tm_min; });
+    return call(on_fields([](const std::tm& t) { return t.tm_min; }), ts);
 }
-TALVO_EXPORT int* second(const ISC_TIMESTAMP* ts)
+TALVO_EXPORT int* second(Stamp ts)
 {
-    return int_of(ts, [](const std::tm& t) { return t.tm_sec; });
+    return call(on_fields([](const std::tm& t) { return t.tm_sec; }), ts);
 }
-TALVO_EXPORT int* millisecond(const ISC_TIMESTAMP* ts)
+TALVO_EXPORT int* millisecond(Stamp ts)
 {
-    if (!ts) return nullptr;
-    return result(static_cast<int>(ts->timestamp_time % kTicksPerSecond));
+    return call([](const ISC_TIMESTAMP& t) { return static_cast<int>(t.timestamp_time % kTicksPerSecond); }, ts);
 }
-TALVO_EXPORT int* dayofweek(const ISC_TIMESTAMP* ts) { return int_of(ts, intern_dayofweek); }
-TALVO_EXPORT int* r_weekday(const ISC_TIMESTAMP* ts)
+TALVO_EXPORT int* dayofweek(Stamp ts) { return call(on_fields(intern_dayofweek), ts); }
+TALVO_EXPORT int* r_weekday(Stamp ts)
 {
-    return int_of(ts, [](const std::tm& t) { return t.tm_wday; });
+    return call(on_fields([](const std::tm& t) { return t.tm_wday; }), ts);
 }
-TALVO_EXPORT int* r_dow(const ISC_TIMESTAMP* ts) { return int_of(ts, iso_weekday); }
-TALVO_EXPORT int* dayofyear(const ISC_TIMESTAMP* ts) { return int_of(ts, intern_dayofyear); }
-TALVO_EXPORT int* r_yearday(const ISC_TIMESTAMP* ts)
+TALVO_EXPORT int* r_dow(Stamp ts) { return call(on_fields(iso_weekday), ts); }
+TALVO_EXPORT int* dayofyear(Stamp ts) { return call(on_fields(intern_dayofyear), ts); }
+TALVO_EXPORT int* r_yearday(Stamp ts)
 {
-    return int_of(ts, [](const std::tm& t) { return t.tm_yday; });
+    return call(on_fields([](const std::tm& t) { return t.tm_yday; }), ts);
 }
-TALVO_EXPORT int* isleapyear(const ISC_TIMESTAMP* ts)
+TALVO_EXPORT int* isleapyear(Stamp ts)
 {
-    return int_of(ts, [](const std::tm& t) { return int{is_leap_year(t.tm_year + 1900)}; });
+    return call(on_fields([](const std::tm& t) { return int{is_leap_year(t.tm_year + 1900)}; }), ts);
 }
 TALVO_EXPORT int* r_isleapyear(const int* year)
 {
-    if (!year) return nullptr;
-    return result(int{is_leap_year(*year)});
+    return call([](int y) { return int{is_leap_year(y)}; }, year);
 }
-TALVO_EXPORT int* daysofmonth(const int* month, const int* year)
-{
-    if (any_null(month, year)) return nullptr;
-    return result(intern_daysofmonth(*month, *year));
-}
+TALVO_EXPORT int* daysofmonth(const int* month, const int* year) { return call(intern_daysofmonth, month, year); }
 TALVO_EXPORT int* lastday(const int* year, const int* month)
 {
-    if (any_null(month, year)) return nullptr;
-    return result(intern_daysofmonth(*month, *year));
+    return call([](int y, int m) { return intern_daysofmonth(m, y); }, year, month);
 }
-TALVO_EXPORT int* dtime(const ISC_TIMESTAMP* ts)
+TALVO_EXPORT int* dtime(Stamp ts)
 {
-    return int_of(ts, [](const std::tm& t) { return intern_dtime(t); });
+    return call(on_fields([](const std::tm& t) { return intern_dtime(t); }), ts);
 }
 
-TALVO_EXPORT int* week(const ISC_TIMESTAMP* ts) { return int_of(ts, simple_week); }
-TALVO_EXPORT int* weekofyear(const ISC_TIMESTAMP* ts)
+TALVO_EXPORT int* week(Stamp ts) { return call(on_fields(simple_week), ts); }
+TALVO_EXPORT int* weekofyear(Stamp ts)
 {
-    return int_of(ts, [](const std::tm& t) { return i_week_of_year(t).week; });
+    return call(on_fields([](const std::tm& t) { return i_week_of_year(t).week; }), ts);
 }
-TALVO_EXPORT int* yearofyear(const ISC_TIMESTAMP* ts)
+TALVO_EXPORT int* yearofyear(Stamp ts)
 {
-    return int_of(ts, [](const std::tm& t) { return i_week_of_year(t).year; });
+    return call(on_fields([](const std::tm& t) { return i_week_of_year(t).year; }), ts);
 }
-TALVO_EXPORT char* woy(const ISC_TIMESTAMP* ts)
+TALVO_EXPORT char* woy(Stamp ts)
 {
-    if (!ts) return nullptr;
-    const YearWeek yw = i_week_of_year(decode(ts));
-    return result_format("%d%02d", yw.year, yw.week);
+    return call_block(on_fields([](const std::tm& t) {
+                          const YearWeek yw = i_week_of_year(t);
+                          return result_format("%d%02d", yw.year, yw.week);
+                      }),
+                      ts);
 }
-TALVO_EXPORT int* kalenderwoche(const ISC_TIMESTAMP* ts) { return int_of(ts, intern_kalenderwoche); }
-TALVO_EXPORT char* woyiso(const ISC_TIMESTAMP* ts)
+TALVO_EXPORT int* kalenderwoche(Stamp ts) { return call(on_fields(intern_kalenderwoche), ts); }
+TALVO_EXPORT char* woyiso(Stamp ts)
 {
-    if (!ts) return nullptr;
-    const std::tm t = decode(ts);
-    const int week = intern_kalenderwoche(t);
-    return result_format("%04d%02d", iso_week_year(t, week), week);
+    return call_block(on_fields([](const std::tm& t) {
+                          const int week = intern_kalenderwoche(t);
+                          return result_format("%04d%02d", iso_week_year(t, week), week);
+                      }),
+                      ts);
 }
 
 TALVO_EXPORT ISC_TIMESTAMP* firstdaywoy(const int* week, const int* year) { return week_day(week, year, false, 0); }
@@ -122,39 +110,39 @@ TALVO_EXPORT ISC_TIMESTAMP* lastdaywoy(const int* week, const int* year) { retur
 TALVO_EXPORT ISC_TIMESTAMP* firstdaykw(const int* week, const int* year) { return week_day(week, year, true, 0); }
 TALVO_EXPORT ISC_TIMESTAMP* lastdaykw(const int* week, const int* year) { return week_day(week, year, true, 6); }
 
-TALVO_EXPORT int* equaldate(const ISC_TIMESTAMP* a, const ISC_TIMESTAMP* b)
+TALVO_EXPORT int* equaldate(Stamp a, Stamp b)
 {
-    if (any_null(a, b)) return nullptr;
-    return result(int{a->timestamp_date == b->timestamp_date});
+    return call([](const ISC_TIMESTAMP& x, const ISC_TIMESTAMP& y) { return int{x.timestamp_date == y.timestamp_date}; },
+                a, b);
 }
-TALVO_EXPORT int* equaldatetime(const ISC_TIMESTAMP* a, const ISC_TIMESTAMP* b)
+TALVO_EXPORT int* equaldatetime(Stamp a, Stamp b)
 {
-    if (any_null(a, b)) return nullptr;
-    const bool same = a->timestamp_date == b->timestamp_date &&
-                      a->timestamp_time / kTicksPerSecond == b->timestamp_time / kTicksPerSecond;
-    return result(int{same});
+    return call(
+        [](const ISC_TIMESTAMP& x, const ISC_TIMESTAMP& y) {
+            return int{x.timestamp_date == y.timestamp_date &&
+                       x.timestamp_time / kTicksPerSecond == y.timestamp_time / kTicksPerSecond};
+        },
+        a, b);
 }
-TALVO_EXPORT ISC_TIMESTAMP* mindate(const ISC_TIMESTAMP* a, const ISC_TIMESTAMP* b)
+TALVO_EXPORT ISC_TIMESTAMP* mindate(Stamp a, Stamp b)
 {
-    if (any_null(a, b)) return nullptr;
-    return result(*earlier_of(a, b));
+    return call([](const ISC_TIMESTAMP& x, const ISC_TIMESTAMP& y) { return *in_order(&x, &y).first; }, a, b);
 }
-TALVO_EXPORT ISC_TIMESTAMP* maxdate(const ISC_TIMESTAMP* a, const ISC_TIMESTAMP* b)
+TALVO_EXPORT ISC_TIMESTAMP* maxdate(Stamp a, Stamp b)
 {
-    if (any_null(a, b)) return nullptr;
-    return result(*(earlier_of(a, b) == a ? b : a));
+    return call([](const ISC_TIMESTAMP& x, const ISC_TIMESTAMP& y) { return *in_order(&x, &y).last; }, a, b);
 }
-TALVO_EXPORT ISC_TIMESTAMP* striptime(const ISC_TIMESTAMP* ts)
+TALVO_EXPORT ISC_TIMESTAMP* striptime(Stamp ts)
 {
-    if (!ts) return nullptr;
-    return result(encode_day(ts->timestamp_date));
+    return call([](const ISC_TIMESTAMP& t) { return encode_day(t.timestamp_date); }, ts);
 }
-TALVO_EXPORT ISC_TIMESTAMP* stripdate(const ISC_TIMESTAMP* ts)
+TALVO_EXPORT ISC_TIMESTAMP* stripdate(Stamp ts)
 {
-    if (!ts) return nullptr;
-    std::tm t = decode(ts);
-    t.tm_mday = 0;
-    t.tm_mon = 0;
-    t.tm_year = 0;
-    return gen_ib_date(&t);
+    return call(on_fields([](std::tm t) {
+                    t.tm_mday = 0;
+                    t.tm_mon = 0;
+                    t.tm_year = 0;
+                    return t;
+                }),
+                ts);
 }

@@ -4,7 +4,8 @@
 #include "date/ages.h"
 #include "date/arith.h"
 #include "date/calendar.h"
-#include "number/rounding.h"
+#include "frame/call.h"
+#include "talvo/rounding.h"
 
 #include <algorithm>
 #include <cctype>
@@ -76,24 +77,37 @@ char* time_to_period(std::int64_t seconds)
 
 char* combine(const char* a, const char* b, int sign)
 {
-    if (any_null(a, b)) return nullptr;
-    const auto x = period_to_time(a);
-    const auto y = period_to_time(b);
-    if (!x || !y) return nullptr;
-    return time_to_period(*x + sign * *y);
+    return call_block(
+        [sign](const char* p, const char* q) -> char* {
+            const auto x = period_to_time(p);
+            const auto y = period_to_time(q);
+            if (!x || !y) return nullptr;
+            return time_to_period(*x + sign * *y);
+        },
+        a, b);
 }
 
 int clamped32(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX)); }
+
+// The text after the next colon; null when there is none or p is null.
+const char* after_colon(const char* p)
+{
+    const char* colon = p ? std::strchr(p, ':') : nullptr;
+    return colon ? colon + 1 : nullptr;
+}
+
+// The number that starts p, within 32 bits; 0 for a null p.
+std::int64_t number_at(const char* p) { return p ? clamped32(read_number(p).value) : 0; }
 
 // Hundredths of an hour from a to b, never negative; counts that do not fit
 // 32 bits give INT32_MIN.
 int* industrial_minutes(const ISC_TIMESTAMP& a, const ISC_TIMESTAMP& b)
 {
-    const long double seconds = std::trunc(intern_zeitdifferenz(&b, &a, "s"));
-    const long double minutes = std::fabs(seconds) / 60;
-    const double whole_minutes = intern_zahlrunden(static_cast<double>(minutes), 0);
-    const long double hundredths = whole_minutes / static_cast<long double>(0.6);
-    return result(int32_or_min(static_cast<long double>(intern_zahlrunden(static_cast<double>(hundredths), 0))));
+    const extended seconds = std::trunc(intern_zeitdifferenz(&b, &a, "s"));
+    const extended minutes = std::fabs(seconds) / 60;
+    const double whole_minutes = intern_zahlrunden(round_to_double(minutes), 0);
+    const extended hundredths = whole_minutes / extended(0.6);
+    return result(int32_or_min(extended(intern_zahlrunden(round_to_double(hundredths), 0))));
 }
 
 // Minutes of the day (seconds ignored) of a time of day in 1/10,000 second.
@@ -110,9 +124,9 @@ void set_minute(std::tm& t, int minute_of_day)
 int* clamped(const ISC_TIMESTAMP* a, const ISC_TIMESTAMP* b, int earliest, bool clamp_start, int latest,
              bool clamp_end)
 {
-    const bool a_first = !earlier(*b, *a);
-    std::tm start = decode(a_first ? a : b);
-    std::tm end = decode(a_first ? b : a);
+    const auto [first, last] = in_order(a, b);
+    std::tm start = decode(first);
+    std::tm end = decode(last);
     if (clamp_start && start.tm_hour * 60 + start.tm_min < earliest) set_minute(start, earliest);
     if (clamp_end && end.tm_hour * 60 + end.tm_min > latest) set_minute(end, latest);
     return industrial_minutes(encode(start), encode(end));
@@ -140,18 +154,13 @@ TALVO_EXPORT char* subperiod(const char* a, const char* b) { return combine(a, b
 TALVO_EXPORT ISC_TIME* strtotime(const char* text)
 {
     if (!text) return nullptr;
+    // The hours, then the numbers after the first and after the second colon (0 without).
+    const char* minutes = after_colon(text);
+    const char* seconds = after_colon(minutes);
+    const std::int64_t h = number_at(text);
+    const std::int64_t m = number_at(minutes);
+    const std::int64_t s = number_at(seconds);
     const std::size_t n = std::strlen(text);
-    const std::int64_t h = clamped32(read_number(text).value);
-    std::int64_t m = 0;
-    std::int64_t s = 0;
-    const char* colon = std::strchr(text, ':');
-    const std::size_t p = colon ? static_cast<std::size_t>(colon - text) : n;
-    if (p + 1 < n) {
-        m = clamped32(read_number(text + p + 1).value);
-        const char* next = std::strchr(text + p + 1, ':');
-        const std::size_t q = next ? static_cast<std::size_t>(next - text) : n;
-        if (q + 1 < n) s = clamped32(read_number(text + q + 1).value);
-    }
     const bool morning = n <= 1 || (text[n - 2] == 'A' && text[n - 1] == 'M');
     std::int64_t hour = 0;
     if (morning) {

@@ -43,4 +43,12 @@ auto* call_in(D domain, F f, const A*... a)
     return result(f(value_of(a)...));
 }
 
+// f of the calendar fields of a timestamp record, as the function for call and
+// call_block: call(on_fields(f), ts) is f(decode(ts)) for a non-null ts.
+template <class F>
+auto on_fields(F f)
+{
+    return [f](const ISC_TIMESTAMP& ts) { return f(decode(&ts)); };
+}
+
 }  // namespace talvo

@@ -83,11 +83,11 @@ int int32_or_min(std::int64_t value)
     return value < INT_MIN || value > INT_MAX ? INT_MIN : static_cast<int>(value);
 }
 
-int int32_or_min(long double value)
+int int32_or_min(extended value)
 {
     if (std::isnan(value)) return INT_MIN;
-    const long double whole = std::trunc(value);
-    if (whole < static_cast<long double>(INT_MIN) || whole > static_cast<long double>(INT_MAX)) return INT_MIN;
+    const extended whole = std::trunc(value);
+    if (whole < INT_MIN || whole > INT_MAX) return INT_MIN;
     return static_cast<int>(whole);
 }
 

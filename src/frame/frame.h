@@ -91,6 +91,6 @@ inline int bounded(int value, int lower, int lower_on, int upper, int upper_on)
 // Whole-unit counts that do not fit 32 bits become the sentinel INT32_MIN.
 int int32_or_min(std::int64_t value);
 // Truncates toward zero; NaN and values outside 32 bits give INT32_MIN.
-int int32_or_min(long double value);
+int int32_or_min(extended value);
 
 }  // namespace talvo

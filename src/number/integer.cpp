@@ -31,9 +31,9 @@ int sign(double x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
 double factorial(int n)
 {
     if (n < 1 || n > 100) return 0.0;
-    long double product = 1;
+    extended product = 1;
     for (int i = 2; i <= n; ++i) product *= i;
-    return static_cast<double>(product);
+    return round_to_double(product);
 }
 
 // b = -1 divides everything; testing it first keeps INT_MIN % -1 out.
@@ -86,8 +86,7 @@ TALVO_EXPORT int* r_div(const int* a, const int* b)
 }
 TALVO_EXPORT double* r_dividezero(const double* a, const double* b, const double* fallback)
 {
-    return call([](double x, double y, double f) { return y == 0 ? f : static_cast<double>(static_cast<long double>(x) / y); },
-                a, b, fallback);
+    return call([](double x, double y, double f) { return y == 0 ? f : round_to_double(extended(x) / y); }, a, b, fallback);
 }
 TALVO_EXPORT double* r_z(const double* x)
 {

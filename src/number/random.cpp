@@ -28,11 +28,11 @@ int draw(Generator g)
     return std::rand();
 }
 
-constexpr long double kScale = 1.0L / 2147483648.0L;  // 2^-31
+constexpr extended kScale = 1.0L / 2147483648.0L;  // 2^-31
 
 // A draw scaled into [0, span) (or (span, 0] for a negative span); the span is 64-bit.
-long double scaled(Generator g, std::int64_t span) { return static_cast<long double>(draw(g)) * span * kScale; }
-std::int64_t whole(long double v) { return static_cast<std::int64_t>(v); }  // |v| < 2^32
+extended scaled(Generator g, std::int64_t span) { return extended(draw(g)) * span * kScale; }
+std::int64_t whole(extended v) { return static_cast<std::int64_t>(v); }  // |v| < 2^32
 
 std::int64_t span(int low, int high) { return std::int64_t{high} - low + 1; }
 
@@ -57,7 +57,7 @@ const Seeding& seeding_of(Generator g) { return of(g); }
 TALVO_EXPORT double* f_rand(void) { return result(draw(Generator::f_rand) / 2147483647.0); }
 TALVO_EXPORT double* doublerandom(const int* low, const int* high)
 {
-    return call([](int l, int h) { return static_cast<double>(scaled(Generator::doublerandom, span(l, h)) + l); }, low, high);
+    return call([](int l, int h) { return round_to_double(scaled(Generator::doublerandom, span(l, h)) + l); }, low, high);
 }
 TALVO_EXPORT int* getrandom(const int* n)
 {

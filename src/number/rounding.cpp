@@ -1,5 +1,5 @@
 // Commercial, banker's and cash rounding, integer conversions and money texts.
-#include "number/rounding.h"
+#include "talvo/rounding.h"
 
 #include "talvo/rounding.h"
 
@@ -17,7 +17,7 @@ namespace {
 // Tolerance added to the magnitude before scaling: 100 machine epsilons, exact as a float.
 constexpr float kEpsilon = 25.0f / 1125899906842624.0f;  // 25 * 2^-50
 // Beyond this scaled size the tolerance is capped, so exact values never move.
-constexpr long double kScaledTolerance = 1.0L / 1024.0L;  // 2^-10
+constexpr extended kScaledTolerance = 1.0L / 1024.0L;  // 2^-10
 
 // 10^places built by repeated multiplication or division, rounded to double at each step.
 double decimal_scale(int places)
@@ -36,14 +36,14 @@ bool beyond_doubles(double scaled, double value, double factor)
 
 // Magnitude m rounded half up at the grid 1/scale: (m + tolerance) * scale + 1/2 in
 // extended precision, rounded to double, truncated, divided back in extended precision.
-long double half_up(double m, double scale, long double tolerance)
+extended half_up(double m, double scale, extended tolerance)
 {
-    const double t = static_cast<double>((m + tolerance) * scale + 0.5L);
+    const double t = round_to_double((m + tolerance) * scale + 0.5L);
     if (beyond_doubles(t, m, scale)) return m;
-    return std::trunc(t) / static_cast<long double>(scale);
+    return std::trunc(t) / extended(scale);
 }
 
-double with_sign(bool negative, long double magnitude) { return static_cast<double>(negative ? -magnitude : magnitude); }
+double with_sign(bool negative, extended magnitude) { return round_to_double(negative ? -magnitude : magnitude); }
 
 double banker(double x, int places)
 {
@@ -52,26 +52,28 @@ double banker(double x, int places)
     const double h = s * m;
     if (beyond_doubles(h, m, s)) return x;
     double f = std::floor(h);
-    const long double d = static_cast<long double>(h) - f;
-    // Below the half (within the tolerance) only an odd integer part moves up.
-    if (d - 0.5L >= kEpsilon || int32_or_min(static_cast<long double>(h)) % 2 != 0) f = std::floor(h + 0.5);
-    return with_sign(x < 0, f / static_cast<long double>(s));
+    const extended d = extended(h) - f;
+    // Below the half (within the tolerance) only an odd integer part moves up. The
+    // parity is read from the 32-bit integer part: from 2^31 on that is INT32_MIN,
+    // which is even, so a half there always stays down (2147483649.5 gives 2147483649).
+    if (d - 0.5L >= kEpsilon || int32_or_min(extended(h)) % 2 != 0) f = std::floor(h + 0.5);
+    return with_sign(x < 0, f / extended(s));
 }
 
 double cash(double x) { return with_sign(x < 0, half_up(std::fabs(x), 20.0, kEpsilon)); }
 
 double soft(double x, int places)
 {
-    const long double scaled = static_cast<long double>(std::pow(10.0, places)) * x;
+    const extended scaled = extended(std::pow(10.0, places)) * x;
     return scaled >= 1 ? intern_zahlrunden(x, places) : x;
 }
 
 double to_step(double x, double step)
 {
     if (step == 0) return 0.0;
-    const double q = static_cast<double>(static_cast<long double>(x) / step + 0.5L);
+    const double q = round_to_double(extended(x) / step + 0.5L);
     if (beyond_doubles(q, x, step)) return x;
-    return static_cast<double>(std::floor(q) * static_cast<long double>(step));
+    return round_to_double(std::floor(q) * extended(step));
 }
 
 int nearest_int(double x) { return int32_or_min(x >= 0 ? x + 0.5L : x - 0.5L); }
@@ -121,7 +123,7 @@ char* grouped(double x, int places, const char* dec, const char* grp)
 TALVO_EXPORT double intern_zahlrunden(double value, int places)
 {
     const double s = decimal_scale(places);
-    long double tolerance = kEpsilon;
+    extended tolerance = kEpsilon;
     if (tolerance * s > kScaledTolerance) tolerance = kScaledTolerance / s;
     return with_sign(value < 0, half_up(std::fabs(value), s, tolerance));
 }
@@ -134,7 +136,7 @@ TALVO_EXPORT double* roundfloat(const double* value, const double* step) { retur
 TALVO_EXPORT int* f_round(const double* value) { return call(nearest_int, value); }
 TALVO_EXPORT int* f_truncate(const double* value)
 {
-    return call([](double x) { return int32_or_min(static_cast<long double>(x)); }, value);
+    return call([](double x) { return int32_or_min(extended(x)); }, value);
 }
 TALVO_EXPORT double* f_floor(const double* value)
 {

@@ -11,17 +11,35 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-double radians(double degrees) { return static_cast<double>(degrees / 180.0L * kPi); }
-double degrees(long double radians) { return static_cast<double>(radians / kPi * 180.0L); }
-double reciprocal(double v) { return static_cast<double>(1.0L / v); }
+double radians(double degrees) { return round_to_double(extended(degrees) / 180 * kPi); }
+double degrees(extended radians) { return round_to_double(radians / kPi * 180); }
+double reciprocal(double v) { return round_to_double(1 / extended(v)); }
 
 bool within_unit(double x) { return !(x < -1 || x > 1); }
 
 // The area functions: extended arithmetic around the library's double ln and sqrt.
-double area_sinh(double x) { return std::log(static_cast<double>(static_cast<long double>(x) + std::sqrt(static_cast<double>(1.0L * x * x + 1)))); }
-double area_cosh(double x) { return std::log(static_cast<double>(static_cast<long double>(x) + std::sqrt(static_cast<double>(1.0L * x * x - 1)))); }
-double area_tanh(double x) { return static_cast<double>(0.5L * std::log(static_cast<double>((1.0L + x) / (1.0L - x)))); }
-double area_coth(double x) { return static_cast<double>(0.5L * std::log(static_cast<double>((x + 1.0L) / (x - 1.0L)))); }
+// ln(x + sqrt(x^2 + 1)) and ln(x + sqrt(x^2 - 1)); the sums are rounded to double for sqrt and ln.
+double area_sinh(double x)
+{
+    const extended e = x;
+    return std::log(round_to_double(e + std::sqrt(round_to_double(e * x + 1))));
+}
+double area_cosh(double x)
+{
+    const extended e = x;
+    return std::log(round_to_double(e + std::sqrt(round_to_double(e * x - 1))));
+}
+// ln((1 + x) / (1 - x)) / 2 and ln((x + 1) / (x - 1)) / 2, the quotient rounded to double for ln.
+double area_tanh(double x)
+{
+    const extended e = x;
+    return round_to_double(0.5L * std::log(round_to_double((1 + e) / (1 - e))));
+}
+double area_coth(double x)
+{
+    const extended e = x;
+    return round_to_double(0.5L * std::log(round_to_double((e + 1) / (e - 1))));
+}
 
 }  // namespace
 

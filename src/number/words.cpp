@@ -26,10 +26,7 @@ TALVO_EXPORT char* numinwords(const double* value, const int* places, const char
     char* point = std::strpbrk(digits, ".,");
     if (point) point[decimals ? decimals + 1 : 0] = '\0';
 
-    // Built by appending: constructing it from a literal instantiates a library template
-    // that an unoptimised build would export from the module.
-    std::string words;
-    words += "***";
+    std::string words = "***";
     for (const char* c = digits; *c; ++c) {
         if (c != digits) words += '-';
         words += (*c >= '0' && *c <= '9') ? NUM[language][*c - '0'] : NUM[language][10];

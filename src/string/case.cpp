@@ -2,7 +2,7 @@
 // removal and ROT13.
 #include "talvo/case.h"
 
-#include "frame/frame.h"
+#include "frame/call.h"
 #include "string/case.h"
 #include "string/text.h"
 
@@ -14,20 +14,22 @@ using namespace talvo;
 
 namespace {
 
-// Every byte of s through f, one output byte per input byte.
+// The text function that writes f of every byte of its text, one output byte per
+// input byte.
 template <class F>
-char* each_byte(const char* s, F f)
+auto bytewise(F f)
 {
-    if (!s) return nullptr;
-    const std::size_t n = std::strlen(s);
-    return build_text(n, [&](char* out) {
-        for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<char>(f(static_cast<unsigned char>(s[i])));
-    });
+    return [f](const char* s) mutable {
+        const std::size_t n = std::strlen(s);
+        return build_text(n, [&](char* out) {
+            for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<char>(f(static_cast<unsigned char>(s[i])));
+        });
+    };
 }
 
-char* mapped(const char* s, const CharTable& table)
+auto mapped(const CharTable& table)
 {
-    return each_byte(s, [&](unsigned char c) { return table[c]; });
+    return bytewise([&table](unsigned char c) { return table[c]; });
 }
 
 bool in(unsigned char c, unsigned char first, unsigned char last) { return c >= first && c <= last; }
@@ -76,24 +78,24 @@ TALVO_EXPORT char* intern_upper(const char* s, int to_result)
 
 // Through the hidden helper, not the exported intern_upper, so that no symbol of
 // the host process can interpose.
-TALVO_EXPORT char* upper(const char* s) { return mapped(s, StringUpTab); }
-TALVO_EXPORT char* lower(const char* s) { return mapped(s, StringLoTab); }
-TALVO_EXPORT char* rupper(const char* s) { return mapped(s, upper_win1251); }
-TALVO_EXPORT char* rlower(const char* s) { return mapped(s, lower_win1251); }
-TALVO_EXPORT char* rlatin(const char* s) { return mapped(s, latin_win1251); }
+TALVO_EXPORT char* upper(const char* s) { return call_block(mapped(StringUpTab), s); }
+TALVO_EXPORT char* lower(const char* s) { return call_block(mapped(StringLoTab), s); }
+TALVO_EXPORT char* rupper(const char* s) { return call_block(mapped(upper_win1251), s); }
+TALVO_EXPORT char* rlower(const char* s) { return call_block(mapped(lower_win1251), s); }
+TALVO_EXPORT char* rlatin(const char* s) { return call_block(mapped(latin_win1251), s); }
 
 TALVO_EXPORT char* propercase(const char* s)
 {
-    bool word_start = true;
-    return each_byte(s, [&](unsigned char c) {
-        if (!std::isalnum(c) && c < 0xC0) {
-            word_start = true;
-            return c;
-        }
-        const CharTable& table = word_start ? StringUpTab : StringLoTab;
-        word_start = false;
-        return table[c];
-    });
+    return call_block(bytewise([word_start = true](unsigned char c) mutable {
+                          if (!std::isalnum(c) && c < 0xC0) {
+                              word_start = true;
+                              return c;
+                          }
+                          const CharTable& table = word_start ? StringUpTab : StringLoTab;
+                          word_start = false;
+                          return table[c];
+                      }),
+                      s);
 }
 
 TALVO_EXPORT char* keyup(const char* s, const int* max)
@@ -120,11 +122,13 @@ TALVO_EXPORT char* keyup(const char* s, const int* max)
 
 TALVO_EXPORT char* collatebr(const char* s)
 {
-    return each_byte(s, [](unsigned char c) {
-        // ÿ has no capital in the table, so it is taken on its own.
-        const char base = c == 0xFF ? 'Y' : base_letter(c >= 0xE0 ? static_cast<unsigned char>(c - 0x20) : c);
-        return base ? static_cast<unsigned char>(base) : c;
-    });
+    return call_block(bytewise([](unsigned char c) {
+                          // ÿ has no capital in the table, so it is taken on its own.
+                          const char base =
+                              c == 0xFF ? 'Y' : base_letter(c >= 0xE0 ? static_cast<unsigned char>(c - 0x20) : c);
+                          return base ? static_cast<unsigned char>(base) : c;
+                      }),
+                      s);
 }
 
-TALVO_EXPORT char* rot13(const char* s) { return each_byte(s, rotated); }
+TALVO_EXPORT char* rot13(const char* s) { return call_block(bytewise(rotated), s); }

@@ -1,24 +1,12 @@
-// The five byte tables of the case mapping (Latin-1 and Windows-1251) and the
-// upper-casing worker, for every string routine that maps or compares letters.
+// The five byte tables of the case mapping (Latin-1 and Windows-1251), for every
+// string routine that maps or compares letters; the upper-casing routine
+// intern_upper comes with the case entry points.
 #pragma once
 
-#include "talvo/frame.h"
+#include "talvo/case.h"
 
 #include <array>
 #include <cstddef>
-
-#ifdef __cplusplus
-extern "C" {
-#endif
-
-// s through StringUpTab: into a result block when to_result is non-zero (SQL NULL
-// when longer than a block holds), otherwise into a malloc buffer of length + 1
-// bytes that the caller frees. s must not be null.
-char* intern_upper(const char* s, int to_result);
-
-#ifdef __cplusplus
-}
-#endif
 
 namespace talvo {
 

@@ -123,12 +123,12 @@ TALVO_EXPORT char* predecessor(const char* s, const int* n)
     return one_byte(static_cast<unsigned char>(*s) - static_cast<unsigned>(*n));
 }
 
-TALVO_EXPORT char* dsqm() { return result_text("''"); }
-TALVO_EXPORT char* sqm() { return result_text("'"); }
-TALVO_EXPORT char* dqm() { return result_text("\""); }
-TALVO_EXPORT char* nbsp() { return result_text("\xA0"); }
-TALVO_EXPORT char* tab() { return result_text("\t"); }
-TALVO_EXPORT char* lf() { return result_text("\n"); }
-TALVO_EXPORT char* crlf() { return result_text("\r\n"); }
+TALVO_EXPORT char* dsqm(void) { return result_text("''"); }
+TALVO_EXPORT char* sqm(void) { return result_text("'"); }
+TALVO_EXPORT char* dqm(void) { return result_text("\""); }
+TALVO_EXPORT char* nbsp(void) { return result_text("\xA0"); }
+TALVO_EXPORT char* tab(void) { return result_text("\t"); }
+TALVO_EXPORT char* lf(void) { return result_text("\n"); }
+TALVO_EXPORT char* crlf(void) { return result_text("\r\n"); }
 
 TALVO_EXPORT char* r_c(char* s) { return s; }

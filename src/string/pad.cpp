@@ -3,6 +3,7 @@
 
 #include "frame/frame.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
@@ -19,10 +20,27 @@ char* copies_of_first(const char* s, int n)
 
 enum class Side { left, right, centre };
 
-// Writes count bytes of fill repeated from its first byte.
-void repeat_fill(char* out, std::size_t count, const char* fill, std::size_t f)
+// Writes count bytes of the pattern of `length` bytes (at least one) repeated, starting
+// at its byte `phase`: one period is copied, then what is written so far is copied on
+// at once, so that the copies double.
+void repeat_fill(char* out, std::size_t count, const char* pattern, std::size_t length, std::size_t phase = 0)
 {
-    for (std::size_t i = 0; i < count; ++i) out[i] = fill[i % f];
+    if (length == 1) {
+        std::memset(out, *pattern, count);
+        return;
+    }
+    std::size_t filled = std::min(count, length - phase);
+    std::memcpy(out, pattern + phase, filled);
+    if (phase != 0 && filled < count) {
+        const std::size_t wrapped = std::min(phase, count - filled);
+        std::memcpy(out + filled, pattern, wrapped);
+        filled += wrapped;
+    }
+    while (filled < count) {
+        const std::size_t n = std::min(filled, count - filled);
+        std::memcpy(out + filled, out, n);
+        filled += n;
+    }
 }
 
 char* pad(const char* s, const char* fill, const int* width, Side side)
@@ -41,8 +59,8 @@ char* pad(const char* s, const char* fill, const int* width, Side side)
                 repeat_fill(out + n, d, fill, f);
                 break;
             case Side::left:
-                // Read backwards from the last byte of fill, right to left.
-                for (std::size_t i = 0; i < d; ++i) out[d - 1 - i] = fill[f - 1 - i % f];
+                // The fill ends with its last byte next to the string.
+                repeat_fill(out, d, fill, f, (f - d % f) % f);
                 std::memcpy(out + d, s, n);
                 break;
             case Side::centre: {
@@ -80,9 +98,7 @@ TALVO_EXPORT char* strrepeat(const char* s, const int* n)
     if (*n <= 0 || length == 0) return result_text("");
     const std::size_t times = static_cast<std::size_t>(*n);
     if (length > kMaxText / times) return nullptr;
-    return build_text(length * times, [&](char* out) {
-        for (std::size_t i = 0; i < times; ++i) std::memcpy(out + i * length, s, length);
-    });
+    return build_text(length * times, [&](char* out) { repeat_fill(out, length * times, s, length); });
 }
 
 TALVO_EXPORT char* strofchar(const char* s, const int* n)

@@ -8,11 +8,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <ctime>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
 #include <unistd.h>
 
 namespace sqltest {
@@ -108,8 +110,9 @@ public:
     Database()
     {
         const std::string dir = env("TALVO_DB_DIR", "/tmp");
-        std::string mkdir = "mkdir -p '" + dir + "'";
-        if (std::system(mkdir.c_str()) != 0) throw std::runtime_error("cannot make " + dir);
+        std::error_code error;
+        std::filesystem::create_directories(dir, error);
+        if (error) throw std::runtime_error("cannot make " + dir + ": " + error.message());
         path_ = dir + "/sqltest-" + std::to_string(getpid()) + ".fdb";
         std::remove(path_.c_str());
 

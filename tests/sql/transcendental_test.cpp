@@ -54,7 +54,7 @@ TEST(SqlTranscendental, RandomNumbers)
         {"F_INTRANDOM(5, 5)", "5"},
         {"F_GETRANDOM(0)", "0"},
         {"case when F_RAND() between 0 and 1 then 1 else 0 end", "1"},
-        {"case when F_DOUBLERANDOM(1, 6) >= 1 and F_DOUBLERANDOM(1, 6) < 7 then 1 else 0 end", "1"},
+        {"case when floor(F_DOUBLERANDOM(1, 6)) between 1 and 6 then 1 else 0 end", "1"},  // one draw in [1, 7)
         {"case when F_GETRANDOM(2147483647) >= 0 then 1 else 0 end", "1"},
         {"case when F_INTRANDOM(1, 6) between 1 and 6 then 1 else 0 end", "1"},
     });

@@ -1,6 +1,7 @@
 #include "talvo/names.h"
 
 #include "support.h"
+#include "../../zone.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,16 @@ TEST(DateToStr, CLibraryFormat)
     std::string days;
     for (int i = 0; i < 37; ++i) days += "%A";  // 7 x 37 = 259 characters
     EXPECT_EQ("", take(datetostr(&t, days.c_str())));
-    // The decoded time carries no zone: the zone conversions still give a text.
-    EXPECT_TRUE(take(datetostr(&t, "%Z %z %s")));
+    // The decoded time carries no offset: %Z names the process zone, %z is +0000 and %s
+    // reads the fields as local time.
+    {
+        testzone::Zone zone("UTC");
+        EXPECT_EQ("UTC +0000 1262700189", take(datetostr(&t, "%Z %z %s")));
+    }
+    {
+        testzone::Zone zone("Europe/Berlin");
+        EXPECT_EQ("CET +0000 1262696589", take(datetostr(&t, "%Z %z %s")));
+    }
 }
 
 TEST(DateToStr, TranslatedNames)

@@ -83,6 +83,7 @@ TEST(Periods, TwelveHourClockTimes)
         {"0:15 am", (12 * 3600 + 15 * 60) * 10000u},  // only capitals mark the morning
         {"7::30 AM", (7 * 3600 + 30) * 10000u},        // the second colon follows at once
         {"7:", 19 * 3600 * 10000u},
+        {"7:30:", (19 * 3600 + 30 * 60) * 10000u},
         // Minutes and seconds are carried as written, and the time stays within the day.
         {"10:75 AM", (11 * 3600 + 15 * 60) * 10000u},
         {"11:59:61 PM", 1 * 10000u},

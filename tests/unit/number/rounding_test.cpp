@@ -1,4 +1,4 @@
-#include "number/rounding.h"
+#include "talvo/rounding.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +78,9 @@ TEST(Rounding, AtDecimalPlaces)
         {"roundtoeven", roundtoeven, 2.4, 0, 2.0},
         {"roundtoeven", roundtoeven, 1250, -2, 1200},
         {"roundtoeven", roundtoeven, 5e9 + 0.5, 0, 5e9},  // beyond 32 bits the integer part counts as even
+        {"roundtoeven", roundtoeven, 2147483647.5, 0, 2147483648.0},
+        {"roundtoeven", roundtoeven, 2147483649.5, 0, 2147483649.0},
+        {"roundtoeven", roundtoeven, -4294967297.5, 0, -4294967297.0},
         // a finite value whose scaled form overflows is already exact there
         {"roundtoeven", roundtoeven, 2.5, 308, 2.5},
         {"roundtoeven", roundtoeven, -1e300, 10, -1e300},

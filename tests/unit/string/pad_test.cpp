@@ -43,6 +43,10 @@ TEST(Pad, ToAWidthWithTheFillRepeated)
         {"r_padleft", kRPadLeft, "7", "0", 3, "007"},
         {"padleft empty s", kPadLeft, "", "ab", 3, "bab"},
         {"padleft three-byte fill", kPadLeft, "x", "abc", 5, "cabcx"},
+        // fills over several copies, ending within the fill
+        {"padleft long", kPadLeft, "x", "abc", 12, "bcabcabcabcx"},
+        {"padright long", kPadRight, "x", "abcd", 12, "xabcdabcdabc"},
+        {"padcenter long", kPadCenter, "x", "abc", 12, "abcabcxabcab"},
         {"padcenter even", kPadCenter, "x", "ab", 4, "abxa"},
         {"padcenter", kPadCenter, "x", "ab", 6, "abaxab"},
         {"padcenter odd", kPadCenter, "ab", "*", 5, "**ab*"},
@@ -65,6 +69,7 @@ TEST(Pad, RepeatAndCopiesOfTheFirstCharacter)
     const auto copies = [](const char* s, int k) { return take(strofchar(s, &k)); };
     const auto blanks = [](int k) { return take(space(&k)); };
     EXPECT_EQ(repeat("ab", 3), "ababab");
+    EXPECT_EQ(repeat("abc", 7), "abcabcabcabcabcabcabc");
     EXPECT_EQ(repeat("ab", 0), "");
     EXPECT_EQ(repeat("ab", -4), "");
     EXPECT_EQ(repeat("", 5), "");
