@@ -3,19 +3,6 @@
 
 #include "talvo/frame.h"
 
-// One row per unit: the unit and its plain, null, threshold, threshold-null and
-// between entry points, for tables over the family (each is declared below).
-#define TALVO_AGE_UNITS(X)                                                                                        \
-    X(years, ageinyears, ageinyearsnull, ageinyearsthreshold, ageinyearsthresholdnull, yearsbetween)              \
-    X(months, ageinmonths, ageinmonthsnull, ageinmonthsthreshold, ageinmonthsthresholdnull, monthsbetween)        \
-    X(weeks, ageinweeks, ageinweeksnull, ageinweeksthreshold, ageinweeksthresholdnull, weeksbetween)              \
-    X(weeksiso, ageinweeksiso, ageinweeksnulliso, ageinweeksthresholdiso, ageinweeksthresholdnulliso,             \
-      weeksbetweeniso)                                                                                            \
-    X(days, ageindays, ageindaysnull, ageindaysthreshold, ageindaysthresholdnull, daysbetween)                    \
-    X(hours, ageinhours, ageinhoursnull, ageinhoursthreshold, ageinhoursthresholdnull, hoursbetween)              \
-    X(minutes, ageinminutes, ageinminutesnull, ageinminutesthreshold, ageinminutesthresholdnull, minutesbetween)  \
-    X(seconds, ageinseconds, ageinsecondsnull, ageinsecondsthreshold, ageinsecondsthresholdnull, secondsbetween)
-
 #ifdef __cplusplus
 extern "C" {
 #endif

@@ -82,10 +82,16 @@ struct Family {
     Pair between;
 };
 
-#define TALVO_FAMILY_ROW(unit, plain, null, threshold, thresholdnull, between) \
-    {#unit, plain, null, threshold, thresholdnull, between},
-const Family families[] = {TALVO_AGE_UNITS(TALVO_FAMILY_ROW)};
-#undef TALVO_FAMILY_ROW
+const Family families[] = {
+    {"years", ageinyears, ageinyearsnull, ageinyearsthreshold, ageinyearsthresholdnull, yearsbetween},
+    {"months", ageinmonths, ageinmonthsnull, ageinmonthsthreshold, ageinmonthsthresholdnull, monthsbetween},
+    {"weeks", ageinweeks, ageinweeksnull, ageinweeksthreshold, ageinweeksthresholdnull, weeksbetween},
+    {"weeksiso", ageinweeksiso, ageinweeksnulliso, ageinweeksthresholdiso, ageinweeksthresholdnulliso, weeksbetweeniso},
+    {"days", ageindays, ageindaysnull, ageindaysthreshold, ageindaysthresholdnull, daysbetween},
+    {"hours", ageinhours, ageinhoursnull, ageinhoursthreshold, ageinhoursthresholdnull, hoursbetween},
+    {"minutes", ageinminutes, ageinminutesnull, ageinminutesthreshold, ageinminutesthresholdnull, minutesbetween},
+    {"seconds", ageinseconds, ageinsecondsnull, ageinsecondsthreshold, ageinsecondsthresholdnull, secondsbetween},
+};
 
 std::optional<int> bound(Bounded fn, const ISC_TIMESTAMP& a, const ISC_TIMESTAMP& b, int lo, int lo_on, int up,
                          int up_on)
