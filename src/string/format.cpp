@@ -30,7 +30,7 @@ bool digits_within_block(const char*& p)
 }
 
 // The one conversion of a format, checked: literal text and "%%" anywhere, at most
-// one specification of '%', flags from "-+ #0", digits for width and precision and a
+// one directive of '%', flags from "-+ #0", digits for width and precision and a
 // conversion letter; '#' only where C defines it. The letter is returned in letter.
 Conversion conversion_of(const char* format, char& letter)
 {
