@@ -821,81 +821,156 @@ DECLARE EXTERNAL FUNCTION F_INTERN_GETLANG
 
 -- Rounding and money formatting
 
+-- The value rounded commercially to the given number of decimal places: halves go away from
+-- zero, with a tiny tolerance so that 2.675 (stored just below the half) still rounds up; a
+-- negative number of places rounds to tens, hundreds and so on.
+-- example: F_ZAHLRUNDEN(2.675, 2) = 2.68
+-- example: F_ZAHLRUNDEN(-2.5, 0) = -3
+-- example: F_ZAHLRUNDEN(1234.5678, -2) = 1200
 DECLARE EXTERNAL FUNCTION F_ZAHLRUNDEN
   DOUBLE PRECISION NULL, INTEGER NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'zahlrunden' MODULE_NAME 'talvo';
 
+-- The value rounded commercially (as F_ZAHLRUNDEN) to the given number of decimal places, but
+-- only when it is at least one unit of the last place kept: smaller values, and every
+-- negative value, come back unchanged.
+-- example: F_SOFTROUND(5.678, 2) = 5.68
+-- example: F_SOFTROUND(0.004, 2) = 0.004
+-- example: F_SOFTROUND(-5.678, 2) = -5.678
 DECLARE EXTERNAL FUNCTION F_SOFTROUND
   DOUBLE PRECISION NULL, INTEGER NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'softround' MODULE_NAME 'talvo';
 
+-- The value rounded to the given number of decimal places by banker's rounding: an exact half
+-- goes to the even neighbour. There is no tolerance below the half, so a value stored just
+-- below it (1.005) rounds down.
+-- example: F_ROUNDTOEVEN(2.5, 0) = 2
+-- example: F_ROUNDTOEVEN(3.5, 0) = 4
+-- example: F_ROUNDTOEVEN(0.125, 2) = 0.12
+-- example: F_ROUNDTOEVEN(1.005, 2) = 1
 DECLARE EXTERNAL FUNCTION F_ROUNDTOEVEN
   DOUBLE PRECISION NULL, INTEGER NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'roundtoeven' MODULE_NAME 'talvo';
 
+-- The value rounded to the nearest multiple of 0.05 (cash rounding to five hundredths), halves
+-- away from zero with the same tolerance as F_ZAHLRUNDEN.
+-- example: F_RAPPENRUNDUNG(1.025) = 1.05
+-- example: F_RAPPENRUNDUNG(1.02) = 1
+-- example: F_RAPPENRUNDUNG(-1.025) = -1.05
 DECLARE EXTERNAL FUNCTION F_RAPPENRUNDUNG
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'rappenrundung' MODULE_NAME 'talvo';
 
+-- The value rounded to the nearest multiple of the step (second argument); a tie goes up,
+-- toward positive infinity, also for negative values. A step of 0 gives 0.
+-- example: F_ROUNDFLOAT(1.2345, 0.05) = 1.25
+-- example: F_ROUNDFLOAT(-7.5, 5) = -5
+-- example: F_ROUNDFLOAT(3, 0) = 0
 DECLARE EXTERNAL FUNCTION F_ROUNDFLOAT
   DOUBLE PRECISION NULL, DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'roundfloat' MODULE_NAME 'talvo';
 
+-- The value rounded to the nearest integer, halves away from zero; a value outside the
+-- INTEGER range gives -2147483648.
+-- example: F_ROUND(2.5) = 3
+-- example: F_ROUND(-2.5) = -3
+-- example: F_ROUND(1e10) = -2147483648
 DECLARE EXTERNAL FUNCTION F_ROUND
   DOUBLE PRECISION NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'f_round' MODULE_NAME 'talvo';
 
+-- The integer part of the value, cut toward zero; a value outside the INTEGER range gives
+-- -2147483648.
+-- example: F_TRUNCATE(2.9) = 2
+-- example: F_TRUNCATE(-2.9) = -2
 DECLARE EXTERNAL FUNCTION F_TRUNCATE
   DOUBLE PRECISION NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'f_truncate' MODULE_NAME 'talvo';
 
+-- The largest whole number not above the value (rounding toward minus infinity), as a double.
+-- example: F_FLOOR(3.5) = 3
+-- example: F_FLOOR(-3.5) = -4
 DECLARE EXTERNAL FUNCTION F_FLOOR
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'f_floor' MODULE_NAME 'talvo';
 
+-- The smallest whole number not below the value (rounding toward plus infinity), as a double.
+-- example: F_CEILING(3.2) = 4
+-- example: F_CEILING(-3.5) = -3
 DECLARE EXTERNAL FUNCTION F_CEILING
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'f_ceiling' MODULE_NAME 'talvo';
 
+-- The fractional part of the value, with the value's sign: the value minus its integer part
+-- cut toward zero.
+-- example: F_FRAC(3.75) = 0.75
+-- example: F_FRAC(-3.75) = -0.75
 DECLARE EXTERNAL FUNCTION F_FRAC
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'f_frac' MODULE_NAME 'talvo';
 
+-- The change from the second value to the first in percent: 100 / b * a - 100. A second value
+-- of 0 gives infinity, which Firebird refuses (the statement fails).
+-- example: F_PROZENTE(110, 100) = 10
+-- example: F_PROZENTE(90, 100) = -10
 DECLARE EXTERNAL FUNCTION F_PROZENTE
   DOUBLE PRECISION NULL, DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'prozente' MODULE_NAME 'talvo';
 
+-- The value as text with the given number of decimals and a point, no grouping; the exact
+-- binary value is rounded (so 2.675 prints as 2.67), a negative number of decimals gives six,
+-- and more than 32767 decimals give NULL.
+-- example: F_FIXEDPOINT(2.675, 2) = '2.67'
+-- example: F_FIXEDPOINT(2.675, -1) = '2.675000'
 DECLARE EXTERNAL FUNCTION F_FIXEDPOINT
   DOUBLE PRECISION NULL, INTEGER NULL
   RETURNS CSTRING(32767) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'fixedpoint' MODULE_NAME 'talvo';
 
+-- The value rounded commercially (as F_ZAHLRUNDEN) to the given places and written with the
+-- decimal separator (third argument) and the group separator between each three integer
+-- digits (fourth); a negative number of places rounds to tens, hundreds and prints no decimals.
+-- example: F_FIXEDPOINTLANG(1234567.891, 2, ',', '.') = '1.234.567,89'
+-- example: F_FIXEDPOINTLANG(2.675, 2, '.', '') = '2.68'
+-- example: F_FIXEDPOINTLANG(1234.5678, -2, '.', '''') = '1''200'
 DECLARE EXTERNAL FUNCTION F_FIXEDPOINTLANG
   DOUBLE PRECISION NULL, INTEGER NULL, CSTRING(255) CHARACTER SET NONE NULL, CSTRING(255) CHARACTER SET NONE NULL
   RETURNS CSTRING(32767) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'fixedpointlang' MODULE_NAME 'talvo';
 
+-- The value as a euro amount: two decimals with a point (the exact binary value rounded), a
+-- blank and 'EUR'; no grouping.
+-- example: F_EUROVAL(1234.5) = '1234.50 EUR'
+-- example: F_EUROVAL(2.675) = '2.67 EUR'
 DECLARE EXTERNAL FUNCTION F_EUROVAL
   DOUBLE PRECISION NULL
   RETURNS CSTRING(320) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'euroval' MODULE_NAME 'talvo';
 
+-- The value as a dollar amount: '$' and the value with two decimals and a point (the exact
+-- binary value rounded); a minus sign comes after the '$'.
+-- example: F_DOLLARVAL(1234.567) = '$1234.57'
+-- example: F_DOLLARVAL(-1234.5) = '$-1234.50'
 DECLARE EXTERNAL FUNCTION F_DOLLARVAL
   DOUBLE PRECISION NULL
   RETURNS CSTRING(320) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'dollarval' MODULE_NAME 'talvo';
 
+-- The value with two decimals, a blank and the unit text (second argument), cut after the
+-- 33rd character.
+-- example: F_INPUTVAL(12.5, 'kg') = '12.50 kg'
+-- example: F_INPUTVAL(1234567.5, 'square metres of garden land') = '1234567.50 square metres of garde'
 DECLARE EXTERNAL FUNCTION F_INPUTVAL
   DOUBLE PRECISION NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(33) CHARACTER SET ISO8859_1 FREE_IT
@@ -903,6 +978,14 @@ DECLARE EXTERNAL FUNCTION F_INPUTVAL
 
 -- Numbers in words
 
+-- The value spelled digit by digit in the words of a language (third argument, a two-letter
+-- code such as 'de', 'uk' or 'fr'), joined by hyphens between '***' marks, with the given
+-- number of decimals (0 to 10) cut, not rounded. An unknown language gives '???'; negative
+-- values and values of 10^20 or more give NULL.
+-- example: F_NUMINWORDS(12.5, 1, 'de') = '***eins-zwei-Komma-fünf***'
+-- example: F_NUMINWORDS(2.675, 2, 'uk') = '***two-dot-six-seven***'
+-- example: F_NUMINWORDS(12.5, 0, 'de') = '***eins-zwei***'
+-- example: F_NUMINWORDS(1, 0, 'xx') = '???'
 DECLARE EXTERNAL FUNCTION F_NUMINWORDS
   DOUBLE PRECISION NULL, INTEGER NULL, CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS CSTRING(512) CHARACTER SET WIN1252 FREE_IT
@@ -910,111 +993,190 @@ DECLARE EXTERNAL FUNCTION F_NUMINWORDS
 
 -- Integer, bit and comparison functions
 
+-- The bitwise AND of two integers.
+-- example: F_BIN_AND(12, 10) = 8
+-- example: F_BIN_AND(-1, 255) = 255
 DECLARE EXTERNAL FUNCTION F_BIN_AND
   INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'f_bin_and' MODULE_NAME 'talvo';
 
+-- The bitwise OR of two integers.
+-- example: F_BIN_OR(12, 10) = 14
 DECLARE EXTERNAL FUNCTION F_BIN_OR
   INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'f_bin_or' MODULE_NAME 'talvo';
 
+-- The bitwise exclusive OR of two integers.
+-- example: F_BIN_XOR(12, 10) = 6
 DECLARE EXTERNAL FUNCTION F_BIN_XOR
   INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'f_bin_xor' MODULE_NAME 'talvo';
 
+-- The integer with all 32 bits inverted (that is, -value - 1).
+-- example: F_BIN_NOT(0) = -1
+-- example: F_BIN_NOT(5) = -6
 DECLARE EXTERNAL FUNCTION F_BIN_NOT
   INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'f_bin_not' MODULE_NAME 'talvo';
 
+-- The first integer shifted left by the second number of bits; only the count's lowest five
+-- bits are used (count mod 32), and bits shifted past bit 31 are lost.
+-- example: F_BIN_SHL(1, 4) = 16
+-- example: F_BIN_SHL(1, 33) = 2
+-- example: F_BIN_SHL(1, 31) = -2147483648
 DECLARE EXTERNAL FUNCTION F_BIN_SHL
   INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'f_bin_shl' MODULE_NAME 'talvo';
 
+-- The first integer shifted right by the second number of bits, the sign bit copied in (so a
+-- negative value stays negative); only the count's lowest five bits are used.
+-- example: F_BIN_SHR(16, 2) = 4
+-- example: F_BIN_SHR(-8, 1) = -4
 DECLARE EXTERNAL FUNCTION F_BIN_SHR
   INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'f_bin_shr' MODULE_NAME 'talvo';
 
+-- The integer with one bit (second argument, 0 = lowest, 31 = sign) set when the state (third)
+-- is 1 or cleared when it is 0; a bit outside 0 to 31 or another state leaves it unchanged.
+-- example: F_R_SETBIT(5, 1, 1) = 7
+-- example: F_R_SETBIT(5, 0, 0) = 4
+-- example: F_R_SETBIT(5, 32, 1) = 5
 DECLARE EXTERNAL FUNCTION F_R_SETBIT
   INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'r_setbit' MODULE_NAME 'talvo';
 
+-- Bit number n (second argument, 0 = lowest) of the integer: 0 or 1; -1 for a bit number
+-- outside 0 to 31.
+-- example: F_R_GETBIT(5, 2) = 1
+-- example: F_R_GETBIT(5, 1) = 0
+-- example: F_R_GETBIT(5, 32) = -1
 DECLARE EXTERNAL FUNCTION F_R_GETBIT
   INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'r_getbit' MODULE_NAME 'talvo';
 
+-- The sign of the value: 1 if positive, -1 if negative, 0 for zero.
+-- example: F_SIGN(-0.5) = -1
+-- example: F_SIGN(0) = 0
 DECLARE EXTERNAL FUNCTION F_SIGN
   DOUBLE PRECISION NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'f_sign' MODULE_NAME 'talvo';
 
+-- 1 if the two integers are equal, else 0.
+-- example: F_EQUALINTEGER(3, 3) = 1
+-- example: F_EQUALINTEGER(3, -3) = 0
 DECLARE EXTERNAL FUNCTION F_EQUALINTEGER
   INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'equalinteger' MODULE_NAME 'talvo';
 
+-- 1 if the two doubles are exactly equal, else 0; no tolerance is allowed.
+-- example: F_EQUALFLOAT(0.5, 0.5) = 1
+-- example: F_EQUALFLOAT(0.1e0 + 0.2e0, 0.3) = 0
 DECLARE EXTERNAL FUNCTION F_EQUALFLOAT
   DOUBLE PRECISION NULL, DOUBLE PRECISION NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'equalfloat' MODULE_NAME 'talvo';
 
+-- The factorial n! as a double, for n from 1 to 100; any other n (0 included) gives 0.
+-- example: F_FACT(5) = 120
+-- example: F_FACT(0) = 0
+-- example: F_FACT(101) = 0
 DECLARE EXTERNAL FUNCTION F_FACT
   INTEGER NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'fact' MODULE_NAME 'talvo';
 
+-- 1 if the integer is even, 0 if it is odd.
+-- example: F_EVENODD(4) = 1
+-- example: F_EVENODD(-3) = 0
 DECLARE EXTERNAL FUNCTION F_EVENODD
   INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'evenodd' MODULE_NAME 'talvo';
 
+-- 1 if the first integer is divisible by the second without remainder, else 0; a divisor of
+-- 0 gives 0.
+-- example: F_ISDIVISIBLEBY(12, 4) = 1
+-- example: F_ISDIVISIBLEBY(12, 5) = 0
+-- example: F_ISDIVISIBLEBY(9, 0) = 0
 DECLARE EXTERNAL FUNCTION F_ISDIVISIBLEBY
   INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'isdivisibleby' MODULE_NAME 'talvo';
 
+-- The remainder of the first integer divided by the second, with the sign of the first
+-- (truncating division); a divisor of 0 gives 0.
+-- example: F_MODULO(7, 3) = 1
+-- example: F_MODULO(-7, 3) = -1
+-- example: F_MODULO(7, 0) = 0
 DECLARE EXTERNAL FUNCTION F_MODULO
   INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'modulo' MODULE_NAME 'talvo';
 
+-- The integer quotient of the first integer by the second, cut toward zero; a divisor of 0
+-- gives 0, and -2147483648 divided by -1 (no INTEGER result) gives NULL.
+-- example: F_R_DIV(7, 2) = 3
+-- example: F_R_DIV(-7, 2) = -3
+-- example: F_R_DIV(7, 0) = 0
 DECLARE EXTERNAL FUNCTION F_R_DIV
   INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'r_div' MODULE_NAME 'talvo';
 
+-- The first value divided by the second; when the second is zero, the fallback value (third
+-- argument) instead.
+-- example: F_R_DIVIDEZERO(1, 4, 42) = 0.25
+-- example: F_R_DIVIDEZERO(1, 0, 42) = 42
 DECLARE EXTERNAL FUNCTION F_R_DIVIDEZERO
   DOUBLE PRECISION NULL, DOUBLE PRECISION NULL, DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'r_dividezero' MODULE_NAME 'talvo';
 
+-- The value unchanged, as a double.
+-- example: F_R_Z(-2.5) = -2.5
 DECLARE EXTERNAL FUNCTION F_R_Z
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'r_z' MODULE_NAME 'talvo';
 
+-- The smaller of two values.
+-- example: F_MINNUM(1, 2) = 1
+-- example: F_MINNUM(-1.5, -2) = -2
 DECLARE EXTERNAL FUNCTION F_MINNUM
   DOUBLE PRECISION NULL, DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'minnum' MODULE_NAME 'talvo';
 
+-- The larger of two values.
+-- example: F_MAXNUM(1, 2) = 2
+-- example: F_MAXNUM(-1.5, -2) = -1.5
 DECLARE EXTERNAL FUNCTION F_MAXNUM
   DOUBLE PRECISION NULL, DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'maxnum' MODULE_NAME 'talvo';
 
+-- The absolute value of an integer; -2147483648, which has none in the INTEGER range, comes
+-- back unchanged.
+-- example: F_INTEGERABS(-5) = 5
+-- example: F_INTEGERABS(-2147483648) = -2147483648
 DECLARE EXTERNAL FUNCTION F_INTEGERABS
   INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'integerabs' MODULE_NAME 'talvo';
 
+-- The absolute value of a double.
+-- example: F_DOUBLEABS(-2.5) = 2.5
+-- example: F_DOUBLEABS(2.5) = 2.5
 DECLARE EXTERNAL FUNCTION F_DOUBLEABS
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
@@ -1022,175 +1184,295 @@ DECLARE EXTERNAL FUNCTION F_DOUBLEABS
 
 -- Transcendental functions and random numbers
 
+-- e raised to the value.
+-- example: F_EXP(0) = 1
+-- example: F_EXP(1) = 2.718281828459045
 DECLARE EXTERNAL FUNCTION F_EXP
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'f_exp' MODULE_NAME 'talvo';
 
+-- The first value raised to the power of the second.
+-- example: F_POWER(2, 10) = 1024
+-- example: F_POWER(2, -1) = 0.5
+-- example: F_POWER(2, 0.5) = 1.4142135623730951
 DECLARE EXTERNAL FUNCTION F_POWER
   DOUBLE PRECISION NULL, DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'f_power' MODULE_NAME 'talvo';
 
+-- The natural logarithm of the value. Zero and negative values give infinity or NaN, which
+-- Firebird refuses (the statement fails).
+-- example: F_LN(1) = 0
+-- example: F_LN(10) = 2.302585092994046
 DECLARE EXTERNAL FUNCTION F_LN
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'f_ln' MODULE_NAME 'talvo';
 
+-- The decimal (base 10) logarithm of the value. Zero and negative values make the statement
+-- fail, as for F_LN.
+-- example: F_LOG10(1000) = 3
+-- example: F_LOG10(2) = 0.3010299956639812
 DECLARE EXTERNAL FUNCTION F_LOG10
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'f_log10' MODULE_NAME 'talvo';
 
+-- The logarithm of the first value to the base given as the second.
+-- example: F_LOG(8, 2) = 3
+-- example: F_LOG(100, 10) = 2
 DECLARE EXTERNAL FUNCTION F_LOG
   DOUBLE PRECISION NULL, DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'f_log' MODULE_NAME 'talvo';
 
+-- The square root of the value. A negative value gives NaN, which Firebird refuses (the
+-- statement fails).
+-- example: F_SQRT(2.25) = 1.5
+-- example: F_SQRT(2) = 1.4142135623730951
 DECLARE EXTERNAL FUNCTION F_SQRT
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'f_sqrt' MODULE_NAME 'talvo';
 
+-- The hyperbolic sine of the value.
+-- example: F_SINHYP(0) = 0
+-- example: F_SINHYP(1) = 1.1752011936438014
 DECLARE EXTERNAL FUNCTION F_SINHYP
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'sinhyp' MODULE_NAME 'talvo';
 
+-- The hyperbolic cosine of the value.
+-- example: F_COSHYP(0) = 1
+-- example: F_COSHYP(2) = 3.7621956910836314
 DECLARE EXTERNAL FUNCTION F_COSHYP
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'coshyp' MODULE_NAME 'talvo';
 
+-- The hyperbolic tangent of the value.
+-- example: F_TANHYP(0) = 0
+-- example: F_TANHYP(1) = 0.7615941559557649
 DECLARE EXTERNAL FUNCTION F_TANHYP
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'tanhyp' MODULE_NAME 'talvo';
 
+-- The hyperbolic cotangent of the value (1 / tanh); 0 gives NULL.
+-- example: F_COTHYP(0.5) = 2.163953413738653
+-- example: F_COTHYP(0) = NULL
 DECLARE EXTERNAL FUNCTION F_COTHYP
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'cothyp' MODULE_NAME 'talvo';
 
+-- The inverse hyperbolic sine (area sine) of the value.
+-- example: F_ARSINH(0) = 0
+-- example: F_ARSINH(1) = 0.8813735870195429
 DECLARE EXTERNAL FUNCTION F_ARSINH
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'arsinh' MODULE_NAME 'talvo';
 
+-- The inverse hyperbolic cosine (area cosine) of the value; values below 1 give NULL.
+-- example: F_ARCOSH(1) = 0
+-- example: F_ARCOSH(2) = 1.3169578969248166
+-- example: F_ARCOSH(0.5) = NULL
 DECLARE EXTERNAL FUNCTION F_ARCOSH
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'arcosh' MODULE_NAME 'talvo';
 
+-- The inverse hyperbolic tangent (area tangent) of the value; values outside -1 < x < 1
+-- give NULL.
+-- example: F_ARTANH(0.5) = 0.5493061443340549
+-- example: F_ARTANH(1) = NULL
 DECLARE EXTERNAL FUNCTION F_ARTANH
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'artanh' MODULE_NAME 'talvo';
 
+-- The inverse hyperbolic cotangent (area cotangent) of the value; values from -1 to 1
+-- give NULL.
+-- example: F_ARCOTH(2) = 0.5493061443340549
+-- example: F_ARCOTH(1) = NULL
 DECLARE EXTERNAL FUNCTION F_ARCOTH
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'arcoth' MODULE_NAME 'talvo';
 
+-- The sine of an angle in radians.
+-- example: F_SIN_RAD(0) = 0
+-- example: F_SIN_RAD(1) = 0.8414709848078965
 DECLARE EXTERNAL FUNCTION F_SIN_RAD
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'sin_rad' MODULE_NAME 'talvo';
 
+-- The cosine of an angle in radians.
+-- example: F_COS_RAD(0) = 1
+-- example: F_COS_RAD(1) = 0.5403023058681398
 DECLARE EXTERNAL FUNCTION F_COS_RAD
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'cos_rad' MODULE_NAME 'talvo';
 
+-- The tangent of an angle in radians.
+-- example: F_TAN_RAD(0) = 0
+-- example: F_TAN_RAD(1) = 1.5574077246549023
 DECLARE EXTERNAL FUNCTION F_TAN_RAD
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'tan_rad' MODULE_NAME 'talvo';
 
+-- The cotangent (1 / tan) of an angle in radians.
+-- example: F_COT_RAD(1) = 0.6420926159343306
 DECLARE EXTERNAL FUNCTION F_COT_RAD
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'cot_rad' MODULE_NAME 'talvo';
 
+-- The sine of an angle in degrees; the conversion to radians leaves the last digit of some
+-- results off by one unit.
+-- example: F_SIN_DEG(90) = 1
+-- example: F_SIN_DEG(30) = 0.49999999999999994
 DECLARE EXTERNAL FUNCTION F_SIN_DEG
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'sin_deg' MODULE_NAME 'talvo';
 
+-- The cosine of an angle in degrees; the conversion to radians leaves the last digit of some
+-- results off by one unit (90 degrees gives a tiny value, not 0).
+-- example: F_COS_DEG(0) = 1
+-- example: F_COS_DEG(60) = 0.5000000000000001
+-- example: F_COS_DEG(90) = 6.123233995736766e-17
 DECLARE EXTERNAL FUNCTION F_COS_DEG
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'cos_deg' MODULE_NAME 'talvo';
 
+-- The tangent of an angle in degrees; the conversion to radians leaves the last digit of some
+-- results off by one unit.
+-- example: F_TAN_DEG(0) = 0
+-- example: F_TAN_DEG(30) = 0.5773502691896257
+-- example: F_TAN_DEG(135) = -1.0000000000000002
 DECLARE EXTERNAL FUNCTION F_TAN_DEG
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'tan_deg' MODULE_NAME 'talvo';
 
+-- The cotangent (1 / tan) of an angle in degrees.
+-- example: F_COT_DEG(45) = 1
 DECLARE EXTERNAL FUNCTION F_COT_DEG
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'cot_deg' MODULE_NAME 'talvo';
 
+-- The arc sine of the value, in radians (-pi/2 to pi/2); values outside -1 to 1 give NULL.
+-- example: F_ARCSIN_RAD(1) = 1.5707963267948966
+-- example: F_ARCSIN_RAD(-2) = NULL
 DECLARE EXTERNAL FUNCTION F_ARCSIN_RAD
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'arcsin_rad' MODULE_NAME 'talvo';
 
+-- The arc cosine of the value, in radians (0 to pi); values outside -1 to 1 give NULL.
+-- example: F_ARCCOS_RAD(-1) = 3.141592653589793
+-- example: F_ARCCOS_RAD(1) = 0
+-- example: F_ARCCOS_RAD(2) = NULL
 DECLARE EXTERNAL FUNCTION F_ARCCOS_RAD
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'arccos_rad' MODULE_NAME 'talvo';
 
+-- The arc sine of the value, in degrees (-90 to 90); values outside -1 to 1 give NULL.
+-- example: F_ARCSIN_DEG(1) = 90
+-- example: F_ARCSIN_DEG(0.5) = 30.000000000000004
+-- example: F_ARCSIN_DEG(1.5) = NULL
 DECLARE EXTERNAL FUNCTION F_ARCSIN_DEG
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'arcsin_deg' MODULE_NAME 'talvo';
 
+-- The arc cosine of the value, in degrees (0 to 180); values outside -1 to 1 give NULL.
+-- example: F_ARCCOS_DEG(-1) = 180
+-- example: F_ARCCOS_DEG(0.5) = 60.00000000000001
+-- example: F_ARCCOS_DEG(1.5) = NULL
 DECLARE EXTERNAL FUNCTION F_ARCCOS_DEG
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'arccos_deg' MODULE_NAME 'talvo';
 
+-- The arc tangent of the value, in radians (-pi/2 to pi/2).
+-- example: F_ARCTAN_RAD(0) = 0
+-- example: F_ARCTAN_RAD(1) = 0.7853981633974483
 DECLARE EXTERNAL FUNCTION F_ARCTAN_RAD
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'arctan_rad' MODULE_NAME 'talvo';
 
+-- The arc tangent of the value, in degrees (-90 to 90).
+-- example: F_ARCTAN_DEG(1) = 45
+-- example: F_ARCTAN_DEG(-1) = -45
 DECLARE EXTERNAL FUNCTION F_ARCTAN_DEG
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'arctan_deg' MODULE_NAME 'talvo';
 
+-- The reciprocal of the arc tangent, 1 / atan(x), in radians (not the arc cotangent
+-- pi/2 - atan(x)).
+-- example: F_ARCCOT_RAD(1) = 1.2732395447351628
 DECLARE EXTERNAL FUNCTION F_ARCCOT_RAD
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'arccot_rad' MODULE_NAME 'talvo';
 
+-- The reciprocal of the arc tangent, 1 / atan(x), taken as radians and converted to degrees
+-- (not the arc cotangent).
+-- example: F_ARCCOT_DEG(1) = 72.9512522224832
 DECLARE EXTERNAL FUNCTION F_ARCCOT_DEG
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'arccot_deg' MODULE_NAME 'talvo';
 
+-- The angle in radians (-pi to pi) of the point (x, y), taking y first and x second, the
+-- quadrant set by both signs.
+-- example: F_ARCTAN2_RAD(1, 1) = 0.7853981633974483
+-- example: F_ARCTAN2_RAD(1, -1) = 2.356194490192345
+-- example: F_ARCTAN2_RAD(0, -1) = 3.141592653589793
 DECLARE EXTERNAL FUNCTION F_ARCTAN2_RAD
   DOUBLE PRECISION NULL, DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'arctan2_rad' MODULE_NAME 'talvo';
 
+-- A random number from 0 to 1 (both included), from the C library's generator, which is
+-- seeded from the clock on the first call.
+-- example: iif(F_RAND() between 0 and 1, 1, 0) = 1
 DECLARE EXTERNAL FUNCTION F_RAND
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'f_rand' MODULE_NAME 'talvo';
 
+-- A random double from low (first argument, included) to high + 1 (second, excluded).
+-- example: F_FLOOR(F_DOUBLERANDOM(3, 3)) = 3
+-- example: iif(F_DOUBLERANDOM(1, 6) >= 1 and F_DOUBLERANDOM(1, 6) < 7, 1, 0) = 1
 DECLARE EXTERNAL FUNCTION F_DOUBLERANDOM
   INTEGER NULL, INTEGER NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'doublerandom' MODULE_NAME 'talvo';
 
+-- A random integer from 0 to n (both included).
+-- example: F_GETRANDOM(0) = 0
+-- example: iif(F_GETRANDOM(9) between 0 and 9, 1, 0) = 1
 DECLARE EXTERNAL FUNCTION F_GETRANDOM
   INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'getrandom' MODULE_NAME 'talvo';
 
+-- A random integer from low to high (both included).
+-- example: F_INTRANDOM(5, 5) = 5
+-- example: iif(F_INTRANDOM(1, 6) between 1 and 6, 1, 0) = 1
 DECLARE EXTERNAL FUNCTION F_INTRANDOM
   INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
