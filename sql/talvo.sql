@@ -920,7 +920,7 @@ DECLARE EXTERNAL FUNCTION F_FRAC
   ENTRY_POINT 'f_frac' MODULE_NAME 'talvo';
 
 -- The change from the second value to the first in percent: 100 / b * a - 100. A second value
--- of 0 gives infinity, which Firebird refuses (the statement fails).
+-- of 0 gives infinity or NaN, which Firebird refuses (the statement fails).
 -- example: F_PROZENTE(110, 100) = 10
 -- example: F_PROZENTE(90, 100) = -10
 DECLARE EXTERNAL FUNCTION F_PROZENTE
@@ -980,8 +980,8 @@ DECLARE EXTERNAL FUNCTION F_INPUTVAL
 
 -- The value spelled digit by digit in the words of a language (third argument, a two-letter
 -- code such as 'de', 'uk' or 'fr'), joined by hyphens between '***' marks, with the given
--- number of decimals (0 to 10) cut, not rounded. An unknown language gives '???'; negative
--- values and values of 10^20 or more give NULL.
+-- number of decimals (clamped to 0 to 10) cut, not rounded. An unknown language gives '???';
+-- negative values and values of 10^20 or more give NULL.
 -- example: F_NUMINWORDS(12.5, 1, 'de') = '***eins-zwei-Komma-fünf***'
 -- example: F_NUMINWORDS(2.675, 2, 'uk') = '***two-dot-six-seven***'
 -- example: F_NUMINWORDS(12.5, 0, 'de') = '***eins-zwei***'
@@ -1327,7 +1327,8 @@ DECLARE EXTERNAL FUNCTION F_TAN_RAD
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'tan_rad' MODULE_NAME 'talvo';
 
--- The cotangent (1 / tan) of an angle in radians.
+-- The cotangent (1 / tan) of an angle in radians; 0 gives infinity, which Firebird refuses
+-- (the statement fails).
 -- example: F_COT_RAD(1) = 0.6420926159343306
 DECLARE EXTERNAL FUNCTION F_COT_RAD
   DOUBLE PRECISION NULL
@@ -1363,7 +1364,8 @@ DECLARE EXTERNAL FUNCTION F_TAN_DEG
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'tan_deg' MODULE_NAME 'talvo';
 
--- The cotangent (1 / tan) of an angle in degrees.
+-- The cotangent (1 / tan) of an angle in degrees; 0 gives infinity, which Firebird refuses
+-- (the statement fails).
 -- example: F_COT_DEG(45) = 1
 DECLARE EXTERNAL FUNCTION F_COT_DEG
   DOUBLE PRECISION NULL
@@ -1480,46 +1482,85 @@ DECLARE EXTERNAL FUNCTION F_INTRANDOM
 
 -- Character tables and case mapping
 
+-- The text in capitals through talvo's Latin-1 table: a to z and the accented letters à to þ;
+-- ß, ÿ and ð have no capital there and stay as they are.
+-- example: F_UPPER('straße') = 'STRAßE'
+-- example: F_UPPER('é ü ÿ ð') = 'É Ü ÿ ð'
 DECLARE EXTERNAL FUNCTION F_UPPER
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'upper' MODULE_NAME 'talvo';
 
+-- The text in small letters through talvo's Latin-1 table: A to Z and the accented capitals À
+-- to Þ; Ð stays as it is.
+-- example: F_LOWER('ÉCOLE Ü') = 'école ü'
+-- example: F_LOWER('ÀÐ') = 'àÐ'
 DECLARE EXTERNAL FUNCTION F_LOWER
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'lower' MODULE_NAME 'talvo';
 
+-- The Cyrillic (Windows-1251) text in capitals: the Russian alphabet, ё, і, є, ї and a to z;
+-- other letters of the code page, such as ў, stay as they are.
+-- example: F_RUPPER('ёлка і є ї') = 'ЁЛКА І Є Ї'
+-- example: F_RUPPER('ў') = 'ў'
 DECLARE EXTERNAL FUNCTION F_RUPPER
   CSTRING(32767) CHARACTER SET WIN1251 NULL
   RETURNS CSTRING(32767) CHARACTER SET WIN1251 FREE_IT
   ENTRY_POINT 'rupper' MODULE_NAME 'talvo';
 
+-- The Cyrillic (Windows-1251) text in small letters: the Russian alphabet, Ё, І, Є, Ї and A
+-- to Z.
+-- example: F_RLOWER('ЁЛКА Hello') = 'ёлка hello'
 DECLARE EXTERNAL FUNCTION F_RLOWER
   CSTRING(32767) CHARACTER SET WIN1251 NULL
   RETURNS CSTRING(32767) CHARACTER SET WIN1251 FREE_IT
   ENTRY_POINT 'rlower' MODULE_NAME 'talvo';
 
+-- The Cyrillic (Windows-1251) text with the Russian letters and Ё, Є, І, Ї replaced by one
+-- Latin letter each, of the same case (Щ gives S, Ч gives C, Ж gives J); the hard and soft
+-- signs become '_'.
+-- example: F_RLATIN('Москва') = 'Moskva'
+-- example: F_RLATIN('Щука') = 'Suka'
+-- example: F_RLATIN('объём') = 'ob_em'
 DECLARE EXTERNAL FUNCTION F_RLATIN
   CSTRING(32767) CHARACTER SET WIN1251 NULL
   RETURNS CSTRING(32767) CHARACTER SET WIN1251 FREE_IT
   ENTRY_POINT 'rlatin' MODULE_NAME 'talvo';
 
+-- The text with the first letter of each word in capitals and the other letters small (Latin-1
+-- table); a word is a run of letters and digits, so hyphens and apostrophes start a new word.
+-- example: F_PROPERCASE('hELLO wORLD jean-luc 3RD') = 'Hello World Jean-Luc 3rd'
+-- example: F_PROPERCASE('ÉCOLE') = 'École'
+-- example: F_PROPERCASE('o''neil') = 'O''Neil'
 DECLARE EXTERNAL FUNCTION F_PROPERCASE
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'propercase' MODULE_NAME 'talvo';
 
+-- A search key of at most n characters (second argument): the letters in capitals without
+-- accents, and the digits; everything else is dropped, and Æ, Ø and ß give two letters.
+-- example: F_KEYUP('Ærø Straße', 20) = 'AEROESTRASSE'
+-- example: F_KEYUP('Ærø Straße', 5) = 'AEROE'
+-- example: F_KEYUP('Dr. Jürgen Groß-Öhler 3', 30) = 'DRJURGENGROSSOHLER3'
 DECLARE EXTERNAL FUNCTION F_KEYUP
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'keyup' MODULE_NAME 'talvo';
 
+-- The text with every accented Latin-1 letter of either case replaced by its base letter in
+-- capitals; all other characters (plain letters keep their case, Æ, Ø, ß) stay as they are.
+-- example: F_COLLATEBR('Ação São Paulo') = 'ACAo SAo Paulo'
+-- example: F_COLLATEBR('Ærø ÿ') = 'Ærø Y'
 DECLARE EXTERNAL FUNCTION F_COLLATEBR
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'collatebr' MODULE_NAME 'talvo';
 
+-- The text with the letters a to z and A to Z rotated by 13 places within their case (applied
+-- twice it gives the text back); other characters stay.
+-- example: F_ROT13('Hello, World!') = 'Uryyb, Jbeyq!'
+-- example: F_ROT13('Uryyb, Jbeyq!') = 'Hello, World!'
 DECLARE EXTERNAL FUNCTION F_ROT13
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
@@ -1527,159 +1568,278 @@ DECLARE EXTERNAL FUNCTION F_ROT13
 
 -- Extraction, padding and trimming
 
+-- The first n characters of the text (second argument); n of 0 or below gives the empty
+-- string, an n beyond the length the whole text.
+-- example: F_LEFT('abcdef', 3) = 'abc'
+-- example: F_LEFT('abc', 5) = 'abc'
 DECLARE EXTERNAL FUNCTION F_LEFT
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'left' MODULE_NAME 'talvo';
 
+-- The last n characters of the text (second argument); n of 0 or below gives the empty
+-- string, an n beyond the length the whole text.
+-- example: F_RIGHT('abcdef', 2) = 'ef'
+-- example: F_RIGHT('abç', 9) = 'abç'
 DECLARE EXTERNAL FUNCTION F_RIGHT
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'right' MODULE_NAME 'talvo';
 
+-- Up to count characters (third argument) of the text from position start (second), counting
+-- positions from 0; a start before 0 or past the end gives the empty string.
+-- example: F_MID('abcdef', 2, 3) = 'cde'
+-- example: F_MID('abc', 1, 10) = 'bc'
+-- example: F_MID('abc', -1, 2) = ''
 DECLARE EXTERNAL FUNCTION F_MID
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL, INTEGER NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'mid' MODULE_NAME 'talvo';
 
+-- Up to count characters (third argument) of the text from position start (second), counting
+-- positions from 0: the same as F_MID.
+-- example: F_STRCOPY('abcdef', 2, 3) = 'cde'
 DECLARE EXTERNAL FUNCTION F_STRCOPY
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL, INTEGER NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'strcopy' MODULE_NAME 'talvo';
 
+-- Up to count characters (third argument) of the text from position start (second), counting
+-- positions from 1 (F_MID counts from 0); a start of 0 or below gives the empty string.
+-- example: F_MID1('abcdef', 2, 3) = 'bcd'
+-- example: F_MID1('abc', 0, 2) = ''
 DECLARE EXTERNAL FUNCTION F_MID1
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL, INTEGER NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'mid1' MODULE_NAME 'talvo';
 
+-- The text with count characters (third argument) removed at position pos (second, counting
+-- from 1) and the insert text (fourth) put in their place; a pos past the end appends, a
+-- count of 0 only inserts, and a negative count repeats that many characters from before pos
+-- after the insert.
+-- example: F_STRSTUFF('abcdef', 3, 2, 'XY') = 'abXYef'
+-- example: F_STRSTUFF('abc', 2, 0, 'X') = 'aXbc'
+-- example: F_STRSTUFF('abc', 10, 1, 'X') = 'abcX'
+-- example: F_STRSTUFF('abcdef', 4, -2, 'XY') = 'abcXYbcdef'
 DECLARE EXTERNAL FUNCTION F_STRSTUFF
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL, INTEGER NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'strstuff' MODULE_NAME 'talvo';
 
+-- The text without the character at position pos (second argument, counting from 0); a pos
+-- outside the text leaves it whole, and the empty text gives NULL.
+-- example: F_STRRM('abc', 1) = 'ac'
+-- example: F_STRRM('abc', 3) = 'abc'
+-- example: F_STRRM('', 0) = NULL
 DECLARE EXTERNAL FUNCTION F_STRRM
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'strrm' MODULE_NAME 'talvo';
 
+-- The text with its characters in reverse order.
+-- example: F_REVERSE('aéz') = 'zéa'
 DECLARE EXTERNAL FUNCTION F_REVERSE
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'reverse' MODULE_NAME 'talvo';
 
+-- The number of characters in the text, trailing blanks included.
+-- example: F_STRINGLENGTH('straße') = 6
+-- example: F_STRINGLENGTH('ab  ') = 4
+-- example: F_STRINGLENGTH('') = 0
 DECLARE EXTERNAL FUNCTION F_STRINGLENGTH
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'stringlength' MODULE_NAME 'talvo';
 
+-- The text written n times in a row (second argument); n of 0 or below gives the empty
+-- string, and a result longer than 32767 characters gives NULL.
+-- example: F_STRREPEAT('ab', 3) = 'ababab'
+-- example: F_STRREPEAT('ab', 0) = ''
+-- example: F_STRREPEAT('ab', 20000) = NULL
 DECLARE EXTERNAL FUNCTION F_STRREPEAT
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'strrepeat' MODULE_NAME 'talvo';
 
+-- n copies (second argument) of the first character of the text; n of 0 or below gives the
+-- empty string, more than 32767 gives NULL.
+-- example: F_STROFCHAR('xyz', 3) = 'xxx'
 DECLARE EXTERNAL FUNCTION F_STROFCHAR
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'strofchar' MODULE_NAME 'talvo';
 
+-- A string of n blanks; n of 0 or below gives the empty string, more than 32767 gives NULL.
+-- example: F_SPACE(3) || '|' = '   |'
+-- example: F_SPACE(0) = ''
 DECLARE EXTERNAL FUNCTION F_SPACE
   INTEGER NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'space' MODULE_NAME 'talvo';
 
+-- The text right-aligned in width characters (third argument), filled on the left with the
+-- fill text (second), whose last character stands next to the text; a text already as wide is
+-- never cut, and an empty fill leaves it unchanged.
+-- example: F_PADLEFT('7', '0', 3) = '007'
+-- example: F_PADLEFT('x', 'ab', 4) = 'babx'
+-- example: F_PADLEFT('abcdef', '0', 3) = 'abcdef'
 DECLARE EXTERNAL FUNCTION F_PADLEFT
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'padleft' MODULE_NAME 'talvo';
 
+-- F_PADLEFT with the width before the fill: the text right-aligned in width characters
+-- (second argument), filled on the left with the fill text (third).
+-- example: F_R_PADLEFT('7', 3, '0') = '007'
 DECLARE EXTERNAL FUNCTION F_R_PADLEFT
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'r_padleft' MODULE_NAME 'talvo';
 
+-- The text left-aligned in width characters (third argument), filled on the right with the
+-- fill text (second) repeated from its first character; a text already as wide is never cut.
+-- example: F_PADRIGHT('x', 'ab', 4) = 'xaba'
+-- example: F_PADRIGHT('abc', '.', 2) = 'abc'
 DECLARE EXTERNAL FUNCTION F_PADRIGHT
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'padright' MODULE_NAME 'talvo';
 
+-- F_PADRIGHT with the width before the fill: the text left-aligned in width characters
+-- (second argument), filled on the right with the fill text (third).
+-- example: F_R_PADRIGHT('é', 3, 'ü') = 'éüü'
 DECLARE EXTERNAL FUNCTION F_R_PADRIGHT
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'r_padright' MODULE_NAME 'talvo';
 
+-- The text centred in width characters (third argument) with the fill text (second) on both
+-- sides, each side filled from the fill's first character; an odd padding puts the extra
+-- character on the left.
+-- example: F_PADCENTER('ab', '*', 5) = '**ab*'
+-- example: F_PADCENTER('x', 'ab', 6) = 'abaxab'
 DECLARE EXTERNAL FUNCTION F_PADCENTER
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'padcenter' MODULE_NAME 'talvo';
 
+-- The text without its leading white space (blank, tab, line feed, vertical tab, form feed,
+-- carriage return; not the no-break space).
+-- example: F_LTRIM('  a ') || '|' = 'a |'
 DECLARE EXTERNAL FUNCTION F_LTRIM
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'ltrim' MODULE_NAME 'talvo';
 
+-- The text without its trailing white space (blank, tab, line feed, vertical tab, form feed,
+-- carriage return; not the no-break space).
+-- example: F_RTRIM('  a ') || '|' = '  a|'
 DECLARE EXTERNAL FUNCTION F_RTRIM
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'rtrim' MODULE_NAME 'talvo';
 
+-- The text without leading and trailing white space (blank, tab, line feed, vertical tab, form
+-- feed, carriage return; not the no-break space).
+-- example: F_LRTRIM('  a b ') || '|' = 'a b|'
+-- example: F_LRTRIM('   ') = ''
 DECLARE EXTERNAL FUNCTION F_LRTRIM
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'lrtrim' MODULE_NAME 'talvo';
 
+-- The text with every run of one character (the first character of the second argument)
+-- shortened to a single occurrence; a NULL or empty second argument leaves the text unchanged.
+-- example: F_REPEATTRIM('a,,b,,,c', ',') = 'a,b,c'
+-- example: F_REPEATTRIM('abc', NULL) = 'abc'
 DECLARE EXTERNAL FUNCTION F_REPEATTRIM
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'repeattrim' MODULE_NAME 'talvo';
 
+-- The Latin-1 character with the given code; only the code's lowest byte counts (code mod
+-- 256), and 0 gives the empty string.
+-- example: F_CHARACTER(65) = 'A'
+-- example: F_CHARACTER(233) = 'é'
+-- example: F_CHARACTER(321) = 'A'
 DECLARE EXTERNAL FUNCTION F_CHARACTER
   INTEGER NULL
   RETURNS CSTRING(1) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'character' MODULE_NAME 'talvo';
 
+-- The Latin-1 code (0 to 255) of the first character of the text; the empty text gives 0.
+-- example: F_ORD('Abc') = 65
+-- example: F_ORD('é') = 233
+-- example: F_ORD('') = 0
 DECLARE EXTERNAL FUNCTION F_ORD
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS SMALLINT FREE_IT
   ENTRY_POINT 'ord' MODULE_NAME 'talvo';
 
+-- The character n places (second argument) after the first character of the text, counting
+-- round within the 256 Latin-1 codes; landing on code 0 gives the empty string.
+-- example: F_SUCCESSOR('a', 1) = 'b'
+-- example: F_SUCCESSOR('a', 257) = 'b'
+-- example: F_SUCCESSOR('ÿ', 1) = ''
 DECLARE EXTERNAL FUNCTION F_SUCCESSOR
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL
   RETURNS CSTRING(1) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'successor' MODULE_NAME 'talvo';
 
+-- The character n places (second argument) before the first character of the text, counting
+-- round within the 256 Latin-1 codes; landing on code 0 gives the empty string.
+-- example: F_PREDECESSOR('b', 1) = 'a'
+-- example: F_PREDECESSOR('a', -1) = 'b'
 DECLARE EXTERNAL FUNCTION F_PREDECESSOR
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL
   RETURNS CSTRING(1) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'predecessor' MODULE_NAME 'talvo';
 
+-- Two apostrophes, for building SQL text.
+-- example: F_DSQM() = ''''''
 DECLARE EXTERNAL FUNCTION F_DSQM
   RETURNS CSTRING(2) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'dsqm' MODULE_NAME 'talvo';
 
+-- One apostrophe (single quotation mark).
+-- example: F_SQM() = ''''
 DECLARE EXTERNAL FUNCTION F_SQM
   RETURNS CSTRING(1) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'sqm' MODULE_NAME 'talvo';
 
+-- One double quotation mark.
+-- example: F_DQM() = '"'
 DECLARE EXTERNAL FUNCTION F_DQM
   RETURNS CSTRING(1) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'dqm' MODULE_NAME 'talvo';
 
+-- One no-break space (Latin-1 code 160).
+-- example: F_NBSP() = _ISO8859_1 x'A0'
 DECLARE EXTERNAL FUNCTION F_NBSP
   RETURNS CSTRING(1) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'nbsp' MODULE_NAME 'talvo';
 
+-- One horizontal tab (code 9).
+-- example: F_TAB() = _ISO8859_1 x'09'
 DECLARE EXTERNAL FUNCTION F_TAB
   RETURNS CSTRING(1) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'tab' MODULE_NAME 'talvo';
 
+-- One line feed (code 10).
+-- example: F_LF() = _ISO8859_1 x'0A'
 DECLARE EXTERNAL FUNCTION F_LF
   RETURNS CSTRING(1) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'lf' MODULE_NAME 'talvo';
 
+-- A carriage return and a line feed (codes 13 and 10).
+-- example: F_CRLF() = _ISO8859_1 x'0D0A'
 DECLARE EXTERNAL FUNCTION F_CRLF
   RETURNS CSTRING(2) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'crlf' MODULE_NAME 'talvo';
 
+-- The text unchanged.
+-- example: F_R_C('abcé') = 'abcé'
 DECLARE EXTERNAL FUNCTION F_R_C
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1
@@ -1687,96 +1847,186 @@ DECLARE EXTERNAL FUNCTION F_R_C
 
 -- Search and words
 
+-- The position of the first occurrence of the pattern (second argument) in the text (first),
+-- counting from 0; -1 when it does not occur. The search is case-sensitive.
+-- example: F_SUBSTR('hello', 'l') = 2
+-- example: F_SUBSTR('hello', 'x') = -1
+-- example: F_SUBSTR('Grüße', 'ß') = 3
 DECLARE EXTERNAL FUNCTION F_SUBSTR
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'substr' MODULE_NAME 'talvo';
 
+-- The position of the first occurrence of the pattern (second argument) in the text (first),
+-- counting from 0; NULL when it does not occur.
+-- example: F_SUBSTRNULL('hello', 'l') = 2
+-- example: F_SUBSTRNULL('hello', 'x') = NULL
 DECLARE EXTERNAL FUNCTION F_SUBSTRNULL
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'substrnull' MODULE_NAME 'talvo';
 
+-- F_SUBSTR with the pattern first: the position of the pattern (first argument) in the text
+-- (second), counting from 0; -1 when it does not occur.
+-- example: F_STRSUB('l', 'hello') = 2
+-- example: F_STRSUB('x', 'hello') = -1
 DECLARE EXTERNAL FUNCTION F_STRSUB
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'strsub' MODULE_NAME 'talvo';
 
+-- F_SUBSTRNULL with the pattern first: the position of the pattern (first argument) in the
+-- text (second), counting from 0; NULL when it does not occur.
+-- example: F_STRSUBNULL('h', 'hello') = 0
+-- example: F_STRSUBNULL('x', 'hello') = NULL
 DECLARE EXTERNAL FUNCTION F_STRSUBNULL
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'strsubnull' MODULE_NAME 'talvo';
 
+-- The position of the pattern (first argument) in the text (second), counting from 1; 0 when
+-- it does not occur.
+-- example: F_STRPOS('l', 'hello') = 3
+-- example: F_STRPOS('x', 'hello') = 0
 DECLARE EXTERNAL FUNCTION F_STRPOS
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'strpos' MODULE_NAME 'talvo';
 
+-- How many times the pattern (second argument) occurs in the text (first), without overlaps;
+-- an empty text or pattern gives NULL.
+-- example: F_STRINGCOUNT('aaaa', 'aa') = 2
+-- example: F_STRINGCOUNT('äöä', 'ä') = 2
+-- example: F_STRINGCOUNT('', 'a') = NULL
 DECLARE EXTERNAL FUNCTION F_STRINGCOUNT
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'stringcount' MODULE_NAME 'talvo';
 
+-- F_STRINGCOUNT with the pattern first: how many times the pattern (first argument) occurs in
+-- the text (second), without overlaps; an empty text or pattern gives NULL.
+-- example: F_R_STRINGCOUNT('aa', 'aaaa') = 2
 DECLARE EXTERNAL FUNCTION F_R_STRINGCOUNT
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'r_stringcount' MODULE_NAME 'talvo';
 
+-- 1 if the two texts are equal character for character, else 0; case and trailing blanks
+-- count (unlike SQL's =).
+-- example: F_EQUALSTRING('é', 'é') = 1
+-- example: F_EQUALSTRING('a', 'A') = 0
+-- example: F_EQUALSTRING('a', 'a ') = 0
 DECLARE EXTERNAL FUNCTION F_EQUALSTRING
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'equalstring' MODULE_NAME 'talvo';
 
+-- The order of two texts by their Latin-1 codes: a negative number if the first sorts before
+-- the second, 0 if they are equal, a positive number if it sorts after.
+-- example: F_R_STRCMP('abc', 'abc') = 0
+-- example: sign(F_R_STRCMP('a', 'b')) = -1
+-- example: sign(F_R_STRCMP('é', 'z')) = 1
 DECLARE EXTERNAL FUNCTION F_R_STRCMP
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'r_strcmp' MODULE_NAME 'talvo';
 
+-- The number of words in the text, a word being a run of characters between white space
+-- (blank, tab, line feed, vertical tab, form feed, carriage return).
+-- example: F_WORDCOUNT('one two  three') = 3
+-- example: F_WORDCOUNT('') = 0
 DECLARE EXTERNAL FUNCTION F_WORDCOUNT
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'wordcount' MODULE_NAME 'talvo';
 
+-- The number of words, or of fields, in the text, split at any of the separator characters
+-- (second argument): with a third argument of 0, words (runs of separators count as one);
+-- otherwise fields (one more than the number of separators, empty fields included).
+-- example: F_R_WORDCOUNT('a,,b', ',', 0) = 2
+-- example: F_R_WORDCOUNT('a,,b', ',', 1) = 3
+-- example: F_R_WORDCOUNT('', ',', 1) = 1
 DECLARE EXTERNAL FUNCTION F_R_WORDCOUNT
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'r_wordcount' MODULE_NAME 'talvo';
 
+-- The n-th word (second argument, counting from 1) of the text, split at any of the separator
+-- characters (third): with a fourth argument of 0 runs of separators count as one, otherwise
+-- each separator ends a field, so fields can be empty. No such word gives the empty string.
+-- example: F_WORDNUM('a,,b', 2, ',', 0) = 'b'
+-- example: F_WORDNUM('a,,b', 2, ',', 1) = ''
+-- example: F_WORDNUM('a,,b', 3, ',', 1) = 'b'
 DECLARE EXTERNAL FUNCTION F_WORDNUM
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'wordnum' MODULE_NAME 'talvo';
 
+-- The word with index n (second argument, counting from 0) of the text, words being separated
+-- by blanks only (a tab belongs to a word); NULL when there is no such word.
+-- example: F_FINDNTHWORD('  one two', 0) = 'one'
+-- example: F_FINDNTHWORD('  one two', 1) = 'two'
+-- example: F_FINDNTHWORD('  one two', 2) = NULL
 DECLARE EXTERNAL FUNCTION F_FINDNTHWORD
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'findnthword' MODULE_NAME 'talvo';
 
+-- The word at or after position start (second argument, counting from 0): blanks there are
+-- skipped, and the characters up to the next blank returned (a start inside a word gives its
+-- rest); a start before 0 or past the end gives NULL.
+-- example: F_FINDWORD('one two', 3) = 'two'
+-- example: F_FINDWORD('one two', 1) = 'ne'
+-- example: F_FINDWORD('one', 3) = NULL
 DECLARE EXTERNAL FUNCTION F_FINDWORD
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'findword' MODULE_NAME 'talvo';
 
+-- The position (counting from 0) of the first letter or digit at or after start (second
+-- argument; an apostrophe after a character other than white space counts as well); -1 when
+-- there is none. A negative start searches from 0.
+-- example: F_FINDWORDINDEX('  ab', 0) = 2
+-- example: F_FINDWORDINDEX('ab cd', 1) = 1
+-- example: F_FINDWORDINDEX('---', 0) = -1
 DECLARE EXTERNAL FUNCTION F_FINDWORDINDEX
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'findwordindex' MODULE_NAME 'talvo';
 
+-- As F_FINDWORDINDEX: the position (counting from 0) of the first letter or digit at or after
+-- start (second argument), but NULL when there is none.
+-- example: F_FINDWORDINDEXNULL('  ab', 1) = 2
+-- example: F_FINDWORDINDEXNULL('---', 0) = NULL
 DECLARE EXTERNAL FUNCTION F_FINDWORDINDEXNULL
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'findwordindexnull' MODULE_NAME 'talvo';
 
+-- The next line of at most width characters (third argument) from position start (second,
+-- counting from 0), broken after the last white space that fits (the line keeps it), or cut
+-- hard when there is none; call it again with start plus the line's length for the next line.
+-- example: F_LINEWRAP('abc def ghi', 0, 6) || '|' = 'abc |'
+-- example: F_LINEWRAP('abc def ghi', 4, 6) || '|' = 'def |'
+-- example: F_LINEWRAP('abcdefgh', 0, 3) = 'abc'
 DECLARE EXTERNAL FUNCTION F_LINEWRAP
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL, INTEGER NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'linewrap' MODULE_NAME 'talvo';
 
+-- The item key=value for the key (second argument) from a list of items in double quotes,
+-- such as "a=1","b=2"; the key must match exactly, and a key not in the list gives NULL.
+-- example: F_STRINGLISTITEM('"a=1","b=2"', 'b') = 'b=2'
+-- example: F_STRINGLISTITEM('"a=1","b=2"', 'c') = NULL
 DECLARE EXTERNAL FUNCTION F_STRINGLISTITEM
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'stringlistitem' MODULE_NAME 'talvo';
 
+-- The domain of an e-mail address: everything after the first @, without trailing white
+-- space; the empty string when there is no @.
+-- example: F_DOMAINFROMEMAIL('info@example.com') = 'example.com'
+-- example: F_DOMAINFROMEMAIL('abc') = ''
 DECLARE EXTERNAL FUNCTION F_DOMAINFROMEMAIL
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
@@ -1784,11 +2034,23 @@ DECLARE EXTERNAL FUNCTION F_DOMAINFROMEMAIL
 
 -- Phonetic codes
 
+-- The Soundex code of a name: its first character in capitals, then the digit codes of the
+-- following consonants (a code equal to the last one written is dropped, even across vowels),
+-- four digits in all, filled with 0.
+-- example: F_SOUNDEX('Schultz') = 'S2432'
+-- example: F_SOUNDEX('Pfeiffer') = 'P1600'
+-- example: F_SOUNDEX('') = ' 0000'
 DECLARE EXTERNAL FUNCTION F_SOUNDEX
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(5) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'soundex' MODULE_NAME 'talvo';
 
+-- A phonetic key for German names, so that spelling variants get the same key: groups and
+-- letters that sound alike are written alike (ei, ey and ai as AY; ü, i and j as Y; ph, f and
+-- w as V), E and H are dropped, and a letter repeated in a row counts once.
+-- example: F_GSOUNDEX('Müller') = 'MYLR'
+-- example: F_GSOUNDEX('Mueller') = 'MYLR'
+-- example: F_GSOUNDEX('Meier') = 'MAYR'
 DECLARE EXTERNAL FUNCTION F_GSOUNDEX
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
@@ -1796,11 +2058,24 @@ DECLARE EXTERNAL FUNCTION F_GSOUNDEX
 
 -- Numbers into strings
 
+-- The integer formatted with a C printf format (second argument): literal text, %% and at most
+-- one conversion of the letters d, i, o, u, x, X with flags, width and precision in digits
+-- (at most 32767); any other format (%s, %n, two conversions, a length modifier, *) gives NULL.
+-- example: F_INTTOSTR(42, '%05d') = '00042'
+-- example: F_INTTOSTR(255, 'hex %X') = 'hex FF'
+-- example: F_INTTOSTR(1, '%s') = NULL
 DECLARE EXTERNAL FUNCTION F_INTTOSTR
   INTEGER NULL, CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS CSTRING(32767) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'inttostr' MODULE_NAME 'talvo';
 
+-- The double formatted with a C printf format (second argument): literal text, %% and at most
+-- one conversion of e, E, f, F, g, G, a, A, or of d, i, o, u, x, X, for which the value is
+-- first rounded to an integer (halves to even); any other format gives NULL, as in F_INTTOSTR.
+-- example: F_FLOATTOSTR(1.5, '%.2f') = '1.50'
+-- example: F_FLOATTOSTR(2.5, '%d') = '2'
+-- example: F_FLOATTOSTR(1.5, '100%% of %g') = '100% of 1.5'
+-- example: F_FLOATTOSTR(1.5, '%n') = NULL
 DECLARE EXTERNAL FUNCTION F_FLOATTOSTR
   DOUBLE PRECISION NULL, CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS CSTRING(32767) CHARACTER SET NONE FREE_IT
@@ -1808,41 +2083,78 @@ DECLARE EXTERNAL FUNCTION F_FLOATTOSTR
 
 -- Replacement, filtering and quoting
 
+-- The text with every occurrence of the search text (second argument) replaced by the
+-- replacement (third), case-sensitive, left to right and without overlaps; an empty search
+-- text leaves the text unchanged.
+-- example: F_REPLACE('aaa', 'aa', 'b') = 'ba'
+-- example: F_REPLACE('Abc', 'a', 'x') = 'Abc'
+-- example: F_REPLACE('abc', '', 'x') = 'abc'
 DECLARE EXTERNAL FUNCTION F_REPLACE
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'replace' MODULE_NAME 'talvo';
 
+-- The text with the search text (second argument) replaced by the replacement (third): every
+-- occurrence when the fourth argument is not 0, else only the first; without regard to case
+-- (Latin-1 letters) when the fifth is not 0. An empty search text gives the empty string.
+-- example: F_REPLACESTRING('abcABC', 'b', 'x', 1, 0) = 'axcABC'
+-- example: F_REPLACESTRING('abcABC', 'b', 'x', 1, 1) = 'axcAxC'
+-- example: F_REPLACESTRING('abcABC', 'b', 'x', 0, 1) = 'axcABC'
+-- example: F_REPLACESTRING('abc', '', 'x', 1, 0) = ''
 DECLARE EXTERNAL FUNCTION F_REPLACESTRING
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL, INTEGER NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'replacestring' MODULE_NAME 'talvo';
 
+-- The text with each character that occurs in the second argument replaced by the character at
+-- the same place in the third (the first occurrence decides); NULL when the second argument is
+-- longer than the third.
+-- example: F_CONVERTSYMBOLS('hello', 'lo', 'LO') = 'heLLO'
+-- example: F_CONVERTSYMBOLS('Müller', 'ü', 'u') = 'Muller'
+-- example: F_CONVERTSYMBOLS('abc', 'abc', 'x') = NULL
 DECLARE EXTERNAL FUNCTION F_CONVERTSYMBOLS
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'convertsymbols' MODULE_NAME 'talvo';
 
+-- The text without the characters that occur in the second argument.
+-- example: F_STRIPSTRING('a-b-c', '-') = 'abc'
+-- example: F_STRIPSTRING('éaèb', 'éè') = 'ab'
 DECLARE EXTERNAL FUNCTION F_STRIPSTRING
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'stripstring' MODULE_NAME 'talvo';
 
+-- Only the characters of the text that occur in the second argument, in their order.
+-- example: F_STRIPSTRINGHOLD('+49 (711) 123', '0123456789') = '49711123'
+-- example: F_STRIPSTRINGHOLD('a-b-c', '-') = '--'
 DECLARE EXTERNAL FUNCTION F_STRIPSTRINGHOLD
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'stripstringhold' MODULE_NAME 'talvo';
 
+-- Only the digits 0 to 9 of the text, in their order.
+-- example: F_DIGITS('Tel. 0711/123') = '0711123'
 DECLARE EXTERNAL FUNCTION F_DIGITS
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'digits' MODULE_NAME 'talvo';
 
+-- The digits of a telephone number, a leading + kept, with the last n places (second
+-- argument) shown as '*'; 0 or a negative n masks nothing, and an n above the number of digits
+-- gives n asterisks.
+-- example: F_TELEFONNR('+49 (711) 123-456', 3) = '+49711123***'
+-- example: F_TELEFONNR('0711 12 34 56', 0) = '0711123456'
+-- example: F_TELEFONNR('12', 4) = '****'
 DECLARE EXTERNAL FUNCTION F_TELEFONNR
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'telefonnr' MODULE_NAME 'talvo';
 
+-- The text as a spreadsheet (CSV) field: enclosed in double quotes, double quotes inside
+-- doubled, carriage returns removed (line feeds stay); the content is cut at 31997 characters.
+-- example: F_EXCELSTRING('say "hi"') = '"say ""hi"""'
+-- example: F_EXCELSTRING('') = '""'
 DECLARE EXTERNAL FUNCTION F_EXCELSTRING
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32000) CHARACTER SET ISO8859_1 FREE_IT
