@@ -821,81 +821,156 @@ DECLARE EXTERNAL FUNCTION F_INTERN_GETLANG
 
 -- Rounding and money formatting
 
+-- The value rounded commercially to the given number of decimal places: halves go away from
+-- zero, with a tiny tolerance so that 2.675 (stored just below the half) still rounds up; a
+-- negative number of places rounds to tens, hundreds and so on.
+-- example: F_ZAHLRUNDEN(2.675, 2) = 2.68
+-- example: F_ZAHLRUNDEN(-2.5, 0) = -3
+-- example: F_ZAHLRUNDEN(1234.5678, -2) = 1200
 DECLARE EXTERNAL FUNCTION F_ZAHLRUNDEN
   DOUBLE PRECISION NULL, INTEGER NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'zahlrunden' MODULE_NAME 'talvo';
 
+-- The value rounded commercially (as F_ZAHLRUNDEN) to the given number of decimal places, but
+-- only when it is at least one unit of the last place kept: smaller values, and every
+-- negative value, come back unchanged.
+-- example: F_SOFTROUND(5.678, 2) = 5.68
+-- example: F_SOFTROUND(0.004, 2) = 0.004
+-- example: F_SOFTROUND(-5.678, 2) = -5.678
 DECLARE EXTERNAL FUNCTION F_SOFTROUND
   DOUBLE PRECISION NULL, INTEGER NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'softround' MODULE_NAME 'talvo';
 
+-- The value rounded to the given number of decimal places by banker's rounding: an exact half
+-- goes to the even neighbour. There is no tolerance below the half, so a value stored just
+-- below it (1.005) rounds down.
+-- example: F_ROUNDTOEVEN(2.5, 0) = 2
+-- example: F_ROUNDTOEVEN(3.5, 0) = 4
+-- example: F_ROUNDTOEVEN(0.125, 2) = 0.12
+-- example: F_ROUNDTOEVEN(1.005, 2) = 1
 DECLARE EXTERNAL FUNCTION F_ROUNDTOEVEN
   DOUBLE PRECISION NULL, INTEGER NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'roundtoeven' MODULE_NAME 'talvo';
 
+-- The value rounded to the nearest multiple of 0.05 (cash rounding to five hundredths), halves
+-- away from zero with the same tolerance as F_ZAHLRUNDEN.
+-- example: F_RAPPENRUNDUNG(1.025) = 1.05
+-- example: F_RAPPENRUNDUNG(1.02) = 1
+-- example: F_RAPPENRUNDUNG(-1.025) = -1.05
 DECLARE EXTERNAL FUNCTION F_RAPPENRUNDUNG
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'rappenrundung' MODULE_NAME 'talvo';
 
+-- The value rounded to the nearest multiple of the step (second argument); a tie goes up,
+-- toward positive infinity, also for negative values. A step of 0 gives 0.
+-- example: F_ROUNDFLOAT(1.2345, 0.05) = 1.25
+-- example: F_ROUNDFLOAT(-7.5, 5) = -5
+-- example: F_ROUNDFLOAT(3, 0) = 0
 DECLARE EXTERNAL FUNCTION F_ROUNDFLOAT
   DOUBLE PRECISION NULL, DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'roundfloat' MODULE_NAME 'talvo';
 
+-- The value rounded to the nearest integer, halves away from zero; a value outside the
+-- INTEGER range gives -2147483648.
+-- example: F_ROUND(2.5) = 3
+-- example: F_ROUND(-2.5) = -3
+-- example: F_ROUND(1e10) = -2147483648
 DECLARE EXTERNAL FUNCTION F_ROUND
   DOUBLE PRECISION NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'f_round' MODULE_NAME 'talvo';
 
+-- The integer part of the value, cut toward zero; a value outside the INTEGER range gives
+-- -2147483648.
+-- example: F_TRUNCATE(2.9) = 2
+-- example: F_TRUNCATE(-2.9) = -2
 DECLARE EXTERNAL FUNCTION F_TRUNCATE
   DOUBLE PRECISION NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'f_truncate' MODULE_NAME 'talvo';
 
+-- The largest whole number not above the value (rounding toward minus infinity), as a double.
+-- example: F_FLOOR(3.5) = 3
+-- example: F_FLOOR(-3.5) = -4
 DECLARE EXTERNAL FUNCTION F_FLOOR
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'f_floor' MODULE_NAME 'talvo';
 
+-- The smallest whole number not below the value (rounding toward plus infinity), as a double.
+-- example: F_CEILING(3.2) = 4
+-- example: F_CEILING(-3.5) = -3
 DECLARE EXTERNAL FUNCTION F_CEILING
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'f_ceiling' MODULE_NAME 'talvo';
 
+-- The fractional part of the value, with the value's sign: the value minus its integer part
+-- cut toward zero.
+-- example: F_FRAC(3.75) = 0.75
+-- example: F_FRAC(-3.75) = -0.75
 DECLARE EXTERNAL FUNCTION F_FRAC
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'f_frac' MODULE_NAME 'talvo';
 
+-- The change from the second value to the first in percent: 100 / b * a - 100. A second value
+-- of 0 gives infinity or NaN, which Firebird refuses (the statement fails).
+-- example: F_PROZENTE(110, 100) = 10
+-- example: F_PROZENTE(90, 100) = -10
 DECLARE EXTERNAL FUNCTION F_PROZENTE
   DOUBLE PRECISION NULL, DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'prozente' MODULE_NAME 'talvo';
 
+-- The value as text with the given number of decimals and a point, no grouping; the exact
+-- binary value is rounded (so 2.675 prints as 2.67), a negative number of decimals gives six,
+-- and more than 32767 decimals give NULL.
+-- example: F_FIXEDPOINT(2.675, 2) = '2.67'
+-- example: F_FIXEDPOINT(2.675, -1) = '2.675000'
 DECLARE EXTERNAL FUNCTION F_FIXEDPOINT
   DOUBLE PRECISION NULL, INTEGER NULL
   RETURNS CSTRING(32767) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'fixedpoint' MODULE_NAME 'talvo';
 
+-- The value rounded commercially (as F_ZAHLRUNDEN) to the given places and written with the
+-- decimal separator (third argument) and the group separator between each three integer
+-- digits (fourth); a negative number of places rounds to tens, hundreds and prints no decimals.
+-- example: F_FIXEDPOINTLANG(1234567.891, 2, ',', '.') = '1.234.567,89'
+-- example: F_FIXEDPOINTLANG(2.675, 2, '.', '') = '2.68'
+-- example: F_FIXEDPOINTLANG(1234.5678, -2, '.', '''') = '1''200'
 DECLARE EXTERNAL FUNCTION F_FIXEDPOINTLANG
   DOUBLE PRECISION NULL, INTEGER NULL, CSTRING(255) CHARACTER SET NONE NULL, CSTRING(255) CHARACTER SET NONE NULL
   RETURNS CSTRING(32767) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'fixedpointlang' MODULE_NAME 'talvo';
 
+-- The value as a euro amount: two decimals with a point (the exact binary value rounded), a
+-- blank and 'EUR'; no grouping.
+-- example: F_EUROVAL(1234.5) = '1234.50 EUR'
+-- example: F_EUROVAL(2.675) = '2.67 EUR'
 DECLARE EXTERNAL FUNCTION F_EUROVAL
   DOUBLE PRECISION NULL
   RETURNS CSTRING(320) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'euroval' MODULE_NAME 'talvo';
 
+-- The value as a dollar amount: '$' and the value with two decimals and a point (the exact
+-- binary value rounded); a minus sign comes after the '$'.
+-- example: F_DOLLARVAL(1234.567) = '$1234.57'
+-- example: F_DOLLARVAL(-1234.5) = '$-1234.50'
 DECLARE EXTERNAL FUNCTION F_DOLLARVAL
   DOUBLE PRECISION NULL
   RETURNS CSTRING(320) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'dollarval' MODULE_NAME 'talvo';
 
+-- The value with two decimals, a blank and the unit text (second argument), cut after the
+-- 33rd character.
+-- example: F_INPUTVAL(12.5, 'kg') = '12.50 kg'
+-- example: F_INPUTVAL(1234567.5, 'square metres of garden land') = '1234567.50 square metres of garde'
 DECLARE EXTERNAL FUNCTION F_INPUTVAL
   DOUBLE PRECISION NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(33) CHARACTER SET ISO8859_1 FREE_IT
@@ -903,6 +978,14 @@ DECLARE EXTERNAL FUNCTION F_INPUTVAL
 
 -- Numbers in words
 
+-- The value spelled digit by digit in the words of a language (third argument, a two-letter
+-- code such as 'de', 'uk' or 'fr'), joined by hyphens between '***' marks, with the given
+-- number of decimals (clamped to 0 to 10) cut, not rounded. An unknown language gives '???';
+-- negative values and values of 10^20 or more give NULL.
+-- example: F_NUMINWORDS(12.5, 1, 'de') = '***eins-zwei-Komma-fünf***'
+-- example: F_NUMINWORDS(2.675, 2, 'uk') = '***two-dot-six-seven***'
+-- example: F_NUMINWORDS(12.5, 0, 'de') = '***eins-zwei***'
+-- example: F_NUMINWORDS(1, 0, 'xx') = '???'
 DECLARE EXTERNAL FUNCTION F_NUMINWORDS
   DOUBLE PRECISION NULL, INTEGER NULL, CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS CSTRING(512) CHARACTER SET WIN1252 FREE_IT
@@ -910,111 +993,190 @@ DECLARE EXTERNAL FUNCTION F_NUMINWORDS
 
 -- Integer, bit and comparison functions
 
+-- The bitwise AND of two integers.
+-- example: F_BIN_AND(12, 10) = 8
+-- example: F_BIN_AND(-1, 255) = 255
 DECLARE EXTERNAL FUNCTION F_BIN_AND
   INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'f_bin_and' MODULE_NAME 'talvo';
 
+-- The bitwise OR of two integers.
+-- example: F_BIN_OR(12, 10) = 14
 DECLARE EXTERNAL FUNCTION F_BIN_OR
   INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'f_bin_or' MODULE_NAME 'talvo';
 
+-- The bitwise exclusive OR of two integers.
+-- example: F_BIN_XOR(12, 10) = 6
 DECLARE EXTERNAL FUNCTION F_BIN_XOR
   INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'f_bin_xor' MODULE_NAME 'talvo';
 
+-- The integer with all 32 bits inverted (that is, -value - 1).
+-- example: F_BIN_NOT(0) = -1
+-- example: F_BIN_NOT(5) = -6
 DECLARE EXTERNAL FUNCTION F_BIN_NOT
   INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'f_bin_not' MODULE_NAME 'talvo';
 
+-- The first integer shifted left by the second number of bits; only the count's lowest five
+-- bits are used (count mod 32), and bits shifted past bit 31 are lost.
+-- example: F_BIN_SHL(1, 4) = 16
+-- example: F_BIN_SHL(1, 33) = 2
+-- example: F_BIN_SHL(1, 31) = -2147483648
 DECLARE EXTERNAL FUNCTION F_BIN_SHL
   INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'f_bin_shl' MODULE_NAME 'talvo';
 
+-- The first integer shifted right by the second number of bits, the sign bit copied in (so a
+-- negative value stays negative); only the count's lowest five bits are used.
+-- example: F_BIN_SHR(16, 2) = 4
+-- example: F_BIN_SHR(-8, 1) = -4
 DECLARE EXTERNAL FUNCTION F_BIN_SHR
   INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'f_bin_shr' MODULE_NAME 'talvo';
 
+-- The integer with one bit (second argument, 0 = lowest, 31 = sign) set when the state (third)
+-- is 1 or cleared when it is 0; a bit outside 0 to 31 or another state leaves it unchanged.
+-- example: F_R_SETBIT(5, 1, 1) = 7
+-- example: F_R_SETBIT(5, 0, 0) = 4
+-- example: F_R_SETBIT(5, 32, 1) = 5
 DECLARE EXTERNAL FUNCTION F_R_SETBIT
   INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'r_setbit' MODULE_NAME 'talvo';
 
+-- Bit number n (second argument, 0 = lowest) of the integer: 0 or 1; -1 for a bit number
+-- outside 0 to 31.
+-- example: F_R_GETBIT(5, 2) = 1
+-- example: F_R_GETBIT(5, 1) = 0
+-- example: F_R_GETBIT(5, 32) = -1
 DECLARE EXTERNAL FUNCTION F_R_GETBIT
   INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'r_getbit' MODULE_NAME 'talvo';
 
+-- The sign of the value: 1 if positive, -1 if negative, 0 for zero.
+-- example: F_SIGN(-0.5) = -1
+-- example: F_SIGN(0) = 0
 DECLARE EXTERNAL FUNCTION F_SIGN
   DOUBLE PRECISION NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'f_sign' MODULE_NAME 'talvo';
 
+-- 1 if the two integers are equal, else 0.
+-- example: F_EQUALINTEGER(3, 3) = 1
+-- example: F_EQUALINTEGER(3, -3) = 0
 DECLARE EXTERNAL FUNCTION F_EQUALINTEGER
   INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'equalinteger' MODULE_NAME 'talvo';
 
+-- 1 if the two doubles are exactly equal, else 0; no tolerance is allowed.
+-- example: F_EQUALFLOAT(0.5, 0.5) = 1
+-- example: F_EQUALFLOAT(0.1e0 + 0.2e0, 0.3) = 0
 DECLARE EXTERNAL FUNCTION F_EQUALFLOAT
   DOUBLE PRECISION NULL, DOUBLE PRECISION NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'equalfloat' MODULE_NAME 'talvo';
 
+-- The factorial n! as a double, for n from 1 to 100; any other n (0 included) gives 0.
+-- example: F_FACT(5) = 120
+-- example: F_FACT(0) = 0
+-- example: F_FACT(101) = 0
 DECLARE EXTERNAL FUNCTION F_FACT
   INTEGER NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'fact' MODULE_NAME 'talvo';
 
+-- 1 if the integer is even, 0 if it is odd.
+-- example: F_EVENODD(4) = 1
+-- example: F_EVENODD(-3) = 0
 DECLARE EXTERNAL FUNCTION F_EVENODD
   INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'evenodd' MODULE_NAME 'talvo';
 
+-- 1 if the first integer is divisible by the second without remainder, else 0; a divisor of
+-- 0 gives 0.
+-- example: F_ISDIVISIBLEBY(12, 4) = 1
+-- example: F_ISDIVISIBLEBY(12, 5) = 0
+-- example: F_ISDIVISIBLEBY(9, 0) = 0
 DECLARE EXTERNAL FUNCTION F_ISDIVISIBLEBY
   INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'isdivisibleby' MODULE_NAME 'talvo';
 
+-- The remainder of the first integer divided by the second, with the sign of the first
+-- (truncating division); a divisor of 0 gives 0.
+-- example: F_MODULO(7, 3) = 1
+-- example: F_MODULO(-7, 3) = -1
+-- example: F_MODULO(7, 0) = 0
 DECLARE EXTERNAL FUNCTION F_MODULO
   INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'modulo' MODULE_NAME 'talvo';
 
+-- The integer quotient of the first integer by the second, cut toward zero; a divisor of 0
+-- gives 0, and -2147483648 divided by -1 (no INTEGER result) gives NULL.
+-- example: F_R_DIV(7, 2) = 3
+-- example: F_R_DIV(-7, 2) = -3
+-- example: F_R_DIV(7, 0) = 0
 DECLARE EXTERNAL FUNCTION F_R_DIV
   INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'r_div' MODULE_NAME 'talvo';
 
+-- The first value divided by the second; when the second is zero, the fallback value (third
+-- argument) instead.
+-- example: F_R_DIVIDEZERO(1, 4, 42) = 0.25
+-- example: F_R_DIVIDEZERO(1, 0, 42) = 42
 DECLARE EXTERNAL FUNCTION F_R_DIVIDEZERO
   DOUBLE PRECISION NULL, DOUBLE PRECISION NULL, DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'r_dividezero' MODULE_NAME 'talvo';
 
+-- The value unchanged, as a double.
+-- example: F_R_Z(-2.5) = -2.5
 DECLARE EXTERNAL FUNCTION F_R_Z
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'r_z' MODULE_NAME 'talvo';
 
+-- The smaller of two values.
+-- example: F_MINNUM(1, 2) = 1
+-- example: F_MINNUM(-1.5, -2) = -2
 DECLARE EXTERNAL FUNCTION F_MINNUM
   DOUBLE PRECISION NULL, DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'minnum' MODULE_NAME 'talvo';
 
+-- The larger of two values.
+-- example: F_MAXNUM(1, 2) = 2
+-- example: F_MAXNUM(-1.5, -2) = -1.5
 DECLARE EXTERNAL FUNCTION F_MAXNUM
   DOUBLE PRECISION NULL, DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'maxnum' MODULE_NAME 'talvo';
 
+-- The absolute value of an integer; -2147483648, which has none in the INTEGER range, comes
+-- back unchanged.
+-- example: F_INTEGERABS(-5) = 5
+-- example: F_INTEGERABS(-2147483648) = -2147483648
 DECLARE EXTERNAL FUNCTION F_INTEGERABS
   INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'integerabs' MODULE_NAME 'talvo';
 
+-- The absolute value of a double.
+-- example: F_DOUBLEABS(-2.5) = 2.5
+-- example: F_DOUBLEABS(2.5) = 2.5
 DECLARE EXTERNAL FUNCTION F_DOUBLEABS
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
@@ -1022,175 +1184,297 @@ DECLARE EXTERNAL FUNCTION F_DOUBLEABS
 
 -- Transcendental functions and random numbers
 
+-- e raised to the value.
+-- example: F_EXP(0) = 1
+-- example: F_EXP(1) = 2.718281828459045
 DECLARE EXTERNAL FUNCTION F_EXP
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'f_exp' MODULE_NAME 'talvo';
 
+-- The first value raised to the power of the second.
+-- example: F_POWER(2, 10) = 1024
+-- example: F_POWER(2, -1) = 0.5
+-- example: F_POWER(2, 0.5) = 1.4142135623730951
 DECLARE EXTERNAL FUNCTION F_POWER
   DOUBLE PRECISION NULL, DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'f_power' MODULE_NAME 'talvo';
 
+-- The natural logarithm of the value. Zero and negative values give infinity or NaN, which
+-- Firebird refuses (the statement fails).
+-- example: F_LN(1) = 0
+-- example: F_LN(10) = 2.302585092994046
 DECLARE EXTERNAL FUNCTION F_LN
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'f_ln' MODULE_NAME 'talvo';
 
+-- The decimal (base 10) logarithm of the value. Zero and negative values make the statement
+-- fail, as for F_LN.
+-- example: F_LOG10(1000) = 3
+-- example: F_LOG10(2) = 0.3010299956639812
 DECLARE EXTERNAL FUNCTION F_LOG10
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'f_log10' MODULE_NAME 'talvo';
 
+-- The logarithm of the first value to the base given as the second.
+-- example: F_LOG(8, 2) = 3
+-- example: F_LOG(100, 10) = 2
 DECLARE EXTERNAL FUNCTION F_LOG
   DOUBLE PRECISION NULL, DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'f_log' MODULE_NAME 'talvo';
 
+-- The square root of the value. A negative value gives NaN, which Firebird refuses (the
+-- statement fails).
+-- example: F_SQRT(2.25) = 1.5
+-- example: F_SQRT(2) = 1.4142135623730951
 DECLARE EXTERNAL FUNCTION F_SQRT
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'f_sqrt' MODULE_NAME 'talvo';
 
+-- The hyperbolic sine of the value.
+-- example: F_SINHYP(0) = 0
+-- example: F_SINHYP(1) = 1.1752011936438014
 DECLARE EXTERNAL FUNCTION F_SINHYP
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'sinhyp' MODULE_NAME 'talvo';
 
+-- The hyperbolic cosine of the value.
+-- example: F_COSHYP(0) = 1
+-- example: F_COSHYP(2) = 3.7621956910836314
 DECLARE EXTERNAL FUNCTION F_COSHYP
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'coshyp' MODULE_NAME 'talvo';
 
+-- The hyperbolic tangent of the value.
+-- example: F_TANHYP(0) = 0
+-- example: F_TANHYP(1) = 0.7615941559557649
 DECLARE EXTERNAL FUNCTION F_TANHYP
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'tanhyp' MODULE_NAME 'talvo';
 
+-- The hyperbolic cotangent of the value (1 / tanh); 0 gives NULL.
+-- example: F_COTHYP(0.5) = 2.163953413738653
+-- example: F_COTHYP(0) = NULL
 DECLARE EXTERNAL FUNCTION F_COTHYP
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'cothyp' MODULE_NAME 'talvo';
 
+-- The inverse hyperbolic sine (area sine) of the value.
+-- example: F_ARSINH(0) = 0
+-- example: F_ARSINH(1) = 0.8813735870195429
 DECLARE EXTERNAL FUNCTION F_ARSINH
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'arsinh' MODULE_NAME 'talvo';
 
+-- The inverse hyperbolic cosine (area cosine) of the value; values below 1 give NULL.
+-- example: F_ARCOSH(1) = 0
+-- example: F_ARCOSH(2) = 1.3169578969248166
+-- example: F_ARCOSH(0.5) = NULL
 DECLARE EXTERNAL FUNCTION F_ARCOSH
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'arcosh' MODULE_NAME 'talvo';
 
+-- The inverse hyperbolic tangent (area tangent) of the value; values outside -1 < x < 1
+-- give NULL.
+-- example: F_ARTANH(0.5) = 0.5493061443340549
+-- example: F_ARTANH(1) = NULL
 DECLARE EXTERNAL FUNCTION F_ARTANH
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'artanh' MODULE_NAME 'talvo';
 
+-- The inverse hyperbolic cotangent (area cotangent) of the value; values from -1 to 1
+-- give NULL.
+-- example: F_ARCOTH(2) = 0.5493061443340549
+-- example: F_ARCOTH(1) = NULL
 DECLARE EXTERNAL FUNCTION F_ARCOTH
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'arcoth' MODULE_NAME 'talvo';
 
+-- The sine of an angle in radians.
+-- example: F_SIN_RAD(0) = 0
+-- example: F_SIN_RAD(1) = 0.8414709848078965
 DECLARE EXTERNAL FUNCTION F_SIN_RAD
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'sin_rad' MODULE_NAME 'talvo';
 
+-- The cosine of an angle in radians.
+-- example: F_COS_RAD(0) = 1
+-- example: F_COS_RAD(1) = 0.5403023058681398
 DECLARE EXTERNAL FUNCTION F_COS_RAD
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'cos_rad' MODULE_NAME 'talvo';
 
+-- The tangent of an angle in radians.
+-- example: F_TAN_RAD(0) = 0
+-- example: F_TAN_RAD(1) = 1.5574077246549023
 DECLARE EXTERNAL FUNCTION F_TAN_RAD
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'tan_rad' MODULE_NAME 'talvo';
 
+-- The cotangent (1 / tan) of an angle in radians; 0 gives infinity, which Firebird refuses
+-- (the statement fails).
+-- example: F_COT_RAD(1) = 0.6420926159343306
 DECLARE EXTERNAL FUNCTION F_COT_RAD
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'cot_rad' MODULE_NAME 'talvo';
 
+-- The sine of an angle in degrees; the conversion to radians leaves the last digit of some
+-- results off by one unit.
+-- example: F_SIN_DEG(90) = 1
+-- example: F_SIN_DEG(30) = 0.49999999999999994
 DECLARE EXTERNAL FUNCTION F_SIN_DEG
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'sin_deg' MODULE_NAME 'talvo';
 
+-- The cosine of an angle in degrees; the conversion to radians leaves the last digit of some
+-- results off by one unit (90 degrees gives a tiny value, not 0).
+-- example: F_COS_DEG(0) = 1
+-- example: F_COS_DEG(60) = 0.5000000000000001
+-- example: F_COS_DEG(90) = 6.123233995736766e-17
 DECLARE EXTERNAL FUNCTION F_COS_DEG
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'cos_deg' MODULE_NAME 'talvo';
 
+-- The tangent of an angle in degrees; the conversion to radians leaves the last digit of some
+-- results off by one unit.
+-- example: F_TAN_DEG(0) = 0
+-- example: F_TAN_DEG(30) = 0.5773502691896257
+-- example: F_TAN_DEG(135) = -1.0000000000000002
 DECLARE EXTERNAL FUNCTION F_TAN_DEG
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'tan_deg' MODULE_NAME 'talvo';
 
+-- The cotangent (1 / tan) of an angle in degrees; 0 gives infinity, which Firebird refuses
+-- (the statement fails).
+-- example: F_COT_DEG(45) = 1
 DECLARE EXTERNAL FUNCTION F_COT_DEG
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'cot_deg' MODULE_NAME 'talvo';
 
+-- The arc sine of the value, in radians (-pi/2 to pi/2); values outside -1 to 1 give NULL.
+-- example: F_ARCSIN_RAD(1) = 1.5707963267948966
+-- example: F_ARCSIN_RAD(-2) = NULL
 DECLARE EXTERNAL FUNCTION F_ARCSIN_RAD
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'arcsin_rad' MODULE_NAME 'talvo';
 
+-- The arc cosine of the value, in radians (0 to pi); values outside -1 to 1 give NULL.
+-- example: F_ARCCOS_RAD(-1) = 3.141592653589793
+-- example: F_ARCCOS_RAD(1) = 0
+-- example: F_ARCCOS_RAD(2) = NULL
 DECLARE EXTERNAL FUNCTION F_ARCCOS_RAD
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'arccos_rad' MODULE_NAME 'talvo';
 
+-- The arc sine of the value, in degrees (-90 to 90); values outside -1 to 1 give NULL.
+-- example: F_ARCSIN_DEG(1) = 90
+-- example: F_ARCSIN_DEG(0.5) = 30.000000000000004
+-- example: F_ARCSIN_DEG(1.5) = NULL
 DECLARE EXTERNAL FUNCTION F_ARCSIN_DEG
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'arcsin_deg' MODULE_NAME 'talvo';
 
+-- The arc cosine of the value, in degrees (0 to 180); values outside -1 to 1 give NULL.
+-- example: F_ARCCOS_DEG(-1) = 180
+-- example: F_ARCCOS_DEG(0.5) = 60.00000000000001
+-- example: F_ARCCOS_DEG(1.5) = NULL
 DECLARE EXTERNAL FUNCTION F_ARCCOS_DEG
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'arccos_deg' MODULE_NAME 'talvo';
 
+-- The arc tangent of the value, in radians (-pi/2 to pi/2).
+-- example: F_ARCTAN_RAD(0) = 0
+-- example: F_ARCTAN_RAD(1) = 0.7853981633974483
 DECLARE EXTERNAL FUNCTION F_ARCTAN_RAD
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'arctan_rad' MODULE_NAME 'talvo';
 
+-- The arc tangent of the value, in degrees (-90 to 90).
+-- example: F_ARCTAN_DEG(1) = 45
+-- example: F_ARCTAN_DEG(-1) = -45
 DECLARE EXTERNAL FUNCTION F_ARCTAN_DEG
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'arctan_deg' MODULE_NAME 'talvo';
 
+-- The reciprocal of the arc tangent, 1 / atan(x), in radians (not the arc cotangent
+-- pi/2 - atan(x)).
+-- example: F_ARCCOT_RAD(1) = 1.2732395447351628
 DECLARE EXTERNAL FUNCTION F_ARCCOT_RAD
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'arccot_rad' MODULE_NAME 'talvo';
 
+-- The reciprocal of the arc tangent, 1 / atan(x), taken as radians and converted to degrees
+-- (not the arc cotangent).
+-- example: F_ARCCOT_DEG(1) = 72.9512522224832
 DECLARE EXTERNAL FUNCTION F_ARCCOT_DEG
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'arccot_deg' MODULE_NAME 'talvo';
 
+-- The angle in radians (-pi to pi) of the point (x, y), taking y first and x second, the
+-- quadrant set by both signs.
+-- example: F_ARCTAN2_RAD(1, 1) = 0.7853981633974483
+-- example: F_ARCTAN2_RAD(1, -1) = 2.356194490192345
+-- example: F_ARCTAN2_RAD(0, -1) = 3.141592653589793
 DECLARE EXTERNAL FUNCTION F_ARCTAN2_RAD
   DOUBLE PRECISION NULL, DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'arctan2_rad' MODULE_NAME 'talvo';
 
+-- A random number from 0 to 1 (both included), from the C library's generator, which is
+-- seeded from the clock on the first call.
+-- example: iif(F_RAND() between 0 and 1, 1, 0) = 1
 DECLARE EXTERNAL FUNCTION F_RAND
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'f_rand' MODULE_NAME 'talvo';
 
+-- A random double from low (first argument, included) to high + 1 (second, excluded).
+-- example: F_FLOOR(F_DOUBLERANDOM(3, 3)) = 3
+-- example: iif(F_DOUBLERANDOM(1, 6) >= 1 and F_DOUBLERANDOM(1, 6) < 7, 1, 0) = 1
 DECLARE EXTERNAL FUNCTION F_DOUBLERANDOM
   INTEGER NULL, INTEGER NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'doublerandom' MODULE_NAME 'talvo';
 
+-- A random integer from 0 to n (both included).
+-- example: F_GETRANDOM(0) = 0
+-- example: iif(F_GETRANDOM(9) between 0 and 9, 1, 0) = 1
 DECLARE EXTERNAL FUNCTION F_GETRANDOM
   INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'getrandom' MODULE_NAME 'talvo';
 
+-- A random integer from low to high (both included).
+-- example: F_INTRANDOM(5, 5) = 5
+-- example: iif(F_INTRANDOM(1, 6) between 1 and 6, 1, 0) = 1
 DECLARE EXTERNAL FUNCTION F_INTRANDOM
   INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
@@ -1198,46 +1482,85 @@ DECLARE EXTERNAL FUNCTION F_INTRANDOM
 
 -- Character tables and case mapping
 
+-- The text in capitals through talvo's Latin-1 table: a to z and the accented letters à to þ;
+-- ß, ÿ and ð have no capital there and stay as they are.
+-- example: F_UPPER('straße') = 'STRAßE'
+-- example: F_UPPER('é ü ÿ ð') = 'É Ü ÿ ð'
 DECLARE EXTERNAL FUNCTION F_UPPER
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'upper' MODULE_NAME 'talvo';
 
+-- The text in small letters through talvo's Latin-1 table: A to Z and the accented capitals À
+-- to Þ; Ð stays as it is.
+-- example: F_LOWER('ÉCOLE Ü') = 'école ü'
+-- example: F_LOWER('ÀÐ') = 'àÐ'
 DECLARE EXTERNAL FUNCTION F_LOWER
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'lower' MODULE_NAME 'talvo';
 
+-- The Cyrillic (Windows-1251) text in capitals: the Russian alphabet, ё, і, є, ї and a to z;
+-- other letters of the code page, such as ў, stay as they are.
+-- example: F_RUPPER('ёлка і є ї') = 'ЁЛКА І Є Ї'
+-- example: F_RUPPER('ў') = 'ў'
 DECLARE EXTERNAL FUNCTION F_RUPPER
   CSTRING(32767) CHARACTER SET WIN1251 NULL
   RETURNS CSTRING(32767) CHARACTER SET WIN1251 FREE_IT
   ENTRY_POINT 'rupper' MODULE_NAME 'talvo';
 
+-- The Cyrillic (Windows-1251) text in small letters: the Russian alphabet, Ё, І, Є, Ї and A
+-- to Z.
+-- example: F_RLOWER('ЁЛКА Hello') = 'ёлка hello'
 DECLARE EXTERNAL FUNCTION F_RLOWER
   CSTRING(32767) CHARACTER SET WIN1251 NULL
   RETURNS CSTRING(32767) CHARACTER SET WIN1251 FREE_IT
   ENTRY_POINT 'rlower' MODULE_NAME 'talvo';
 
+-- The Cyrillic (Windows-1251) text with the Russian letters and Ё, Є, І, Ї replaced by one
+-- Latin letter each, of the same case (Щ gives S, Ч gives C, Ж gives J); the hard and soft
+-- signs become '_'.
+-- example: F_RLATIN('Москва') = 'Moskva'
+-- example: F_RLATIN('Щука') = 'Suka'
+-- example: F_RLATIN('объём') = 'ob_em'
 DECLARE EXTERNAL FUNCTION F_RLATIN
   CSTRING(32767) CHARACTER SET WIN1251 NULL
   RETURNS CSTRING(32767) CHARACTER SET WIN1251 FREE_IT
   ENTRY_POINT 'rlatin' MODULE_NAME 'talvo';
 
+-- The text with the first letter of each word in capitals and the other letters small (Latin-1
+-- table); a word is a run of letters and digits, so hyphens and apostrophes start a new word.
+-- example: F_PROPERCASE('hELLO wORLD jean-luc 3RD') = 'Hello World Jean-Luc 3rd'
+-- example: F_PROPERCASE('ÉCOLE') = 'École'
+-- example: F_PROPERCASE('o''neil') = 'O''Neil'
 DECLARE EXTERNAL FUNCTION F_PROPERCASE
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'propercase' MODULE_NAME 'talvo';
 
+-- A search key of at most n characters (second argument): the letters in capitals without
+-- accents, and the digits; everything else is dropped, and Æ, Ø and ß give two letters.
+-- example: F_KEYUP('Ærø Straße', 20) = 'AEROESTRASSE'
+-- example: F_KEYUP('Ærø Straße', 5) = 'AEROE'
+-- example: F_KEYUP('Dr. Jürgen Groß-Öhler 3', 30) = 'DRJURGENGROSSOHLER3'
 DECLARE EXTERNAL FUNCTION F_KEYUP
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'keyup' MODULE_NAME 'talvo';
 
+-- The text with every accented Latin-1 letter of either case replaced by its base letter in
+-- capitals; all other characters (plain letters keep their case, Æ, Ø, ß) stay as they are.
+-- example: F_COLLATEBR('Ação São Paulo') = 'ACAo SAo Paulo'
+-- example: F_COLLATEBR('Ærø ÿ') = 'Ærø Y'
 DECLARE EXTERNAL FUNCTION F_COLLATEBR
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'collatebr' MODULE_NAME 'talvo';
 
+-- The text with the letters a to z and A to Z rotated by 13 places within their case (applied
+-- twice it gives the text back); other characters stay.
+-- example: F_ROT13('Hello, World!') = 'Uryyb, Jbeyq!'
+-- example: F_ROT13('Uryyb, Jbeyq!') = 'Hello, World!'
 DECLARE EXTERNAL FUNCTION F_ROT13
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
@@ -1245,159 +1568,278 @@ DECLARE EXTERNAL FUNCTION F_ROT13
 
 -- Extraction, padding and trimming
 
+-- The first n characters of the text (second argument); n of 0 or below gives the empty
+-- string, an n beyond the length the whole text.
+-- example: F_LEFT('abcdef', 3) = 'abc'
+-- example: F_LEFT('abc', 5) = 'abc'
 DECLARE EXTERNAL FUNCTION F_LEFT
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'left' MODULE_NAME 'talvo';
 
+-- The last n characters of the text (second argument); n of 0 or below gives the empty
+-- string, an n beyond the length the whole text.
+-- example: F_RIGHT('abcdef', 2) = 'ef'
+-- example: F_RIGHT('abç', 9) = 'abç'
 DECLARE EXTERNAL FUNCTION F_RIGHT
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'right' MODULE_NAME 'talvo';
 
+-- Up to count characters (third argument) of the text from position start (second), counting
+-- positions from 0; a start before 0 or past the end gives the empty string.
+-- example: F_MID('abcdef', 2, 3) = 'cde'
+-- example: F_MID('abc', 1, 10) = 'bc'
+-- example: F_MID('abc', -1, 2) = ''
 DECLARE EXTERNAL FUNCTION F_MID
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL, INTEGER NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'mid' MODULE_NAME 'talvo';
 
+-- Up to count characters (third argument) of the text from position start (second), counting
+-- positions from 0: the same as F_MID.
+-- example: F_STRCOPY('abcdef', 2, 3) = 'cde'
 DECLARE EXTERNAL FUNCTION F_STRCOPY
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL, INTEGER NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'strcopy' MODULE_NAME 'talvo';
 
+-- Up to count characters (third argument) of the text from position start (second), counting
+-- positions from 1 (F_MID counts from 0); a start of 0 or below gives the empty string.
+-- example: F_MID1('abcdef', 2, 3) = 'bcd'
+-- example: F_MID1('abc', 0, 2) = ''
 DECLARE EXTERNAL FUNCTION F_MID1
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL, INTEGER NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'mid1' MODULE_NAME 'talvo';
 
+-- The text with count characters (third argument) removed at position pos (second, counting
+-- from 1) and the insert text (fourth) put in their place; a pos past the end appends, a
+-- count of 0 only inserts, and a negative count repeats that many characters from before pos
+-- after the insert.
+-- example: F_STRSTUFF('abcdef', 3, 2, 'XY') = 'abXYef'
+-- example: F_STRSTUFF('abc', 2, 0, 'X') = 'aXbc'
+-- example: F_STRSTUFF('abc', 10, 1, 'X') = 'abcX'
+-- example: F_STRSTUFF('abcdef', 4, -2, 'XY') = 'abcXYbcdef'
 DECLARE EXTERNAL FUNCTION F_STRSTUFF
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL, INTEGER NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'strstuff' MODULE_NAME 'talvo';
 
+-- The text without the character at position pos (second argument, counting from 0); a pos
+-- outside the text leaves it whole, and the empty text gives NULL.
+-- example: F_STRRM('abc', 1) = 'ac'
+-- example: F_STRRM('abc', 3) = 'abc'
+-- example: F_STRRM('', 0) = NULL
 DECLARE EXTERNAL FUNCTION F_STRRM
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'strrm' MODULE_NAME 'talvo';
 
+-- The text with its characters in reverse order.
+-- example: F_REVERSE('aéz') = 'zéa'
 DECLARE EXTERNAL FUNCTION F_REVERSE
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'reverse' MODULE_NAME 'talvo';
 
+-- The number of characters in the text, trailing blanks included.
+-- example: F_STRINGLENGTH('straße') = 6
+-- example: F_STRINGLENGTH('ab  ') = 4
+-- example: F_STRINGLENGTH('') = 0
 DECLARE EXTERNAL FUNCTION F_STRINGLENGTH
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'stringlength' MODULE_NAME 'talvo';
 
+-- The text written n times in a row (second argument); n of 0 or below gives the empty
+-- string, and a result longer than 32767 characters gives NULL.
+-- example: F_STRREPEAT('ab', 3) = 'ababab'
+-- example: F_STRREPEAT('ab', 0) = ''
+-- example: F_STRREPEAT('ab', 20000) = NULL
 DECLARE EXTERNAL FUNCTION F_STRREPEAT
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'strrepeat' MODULE_NAME 'talvo';
 
+-- n copies (second argument) of the first character of the text; n of 0 or below gives the
+-- empty string, more than 32767 gives NULL.
+-- example: F_STROFCHAR('xyz', 3) = 'xxx'
 DECLARE EXTERNAL FUNCTION F_STROFCHAR
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'strofchar' MODULE_NAME 'talvo';
 
+-- A string of n blanks; n of 0 or below gives the empty string, more than 32767 gives NULL.
+-- example: F_SPACE(3) || '|' = '   |'
+-- example: F_SPACE(0) = ''
 DECLARE EXTERNAL FUNCTION F_SPACE
   INTEGER NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'space' MODULE_NAME 'talvo';
 
+-- The text right-aligned in width characters (third argument), filled on the left with the
+-- fill text (second), whose last character stands next to the text; a text already as wide is
+-- never cut, and an empty fill leaves it unchanged.
+-- example: F_PADLEFT('7', '0', 3) = '007'
+-- example: F_PADLEFT('x', 'ab', 4) = 'babx'
+-- example: F_PADLEFT('abcdef', '0', 3) = 'abcdef'
 DECLARE EXTERNAL FUNCTION F_PADLEFT
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'padleft' MODULE_NAME 'talvo';
 
+-- F_PADLEFT with the width before the fill: the text right-aligned in width characters
+-- (second argument), filled on the left with the fill text (third).
+-- example: F_R_PADLEFT('7', 3, '0') = '007'
 DECLARE EXTERNAL FUNCTION F_R_PADLEFT
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'r_padleft' MODULE_NAME 'talvo';
 
+-- The text left-aligned in width characters (third argument), filled on the right with the
+-- fill text (second) repeated from its first character; a text already as wide is never cut.
+-- example: F_PADRIGHT('x', 'ab', 4) = 'xaba'
+-- example: F_PADRIGHT('abc', '.', 2) = 'abc'
 DECLARE EXTERNAL FUNCTION F_PADRIGHT
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'padright' MODULE_NAME 'talvo';
 
+-- F_PADRIGHT with the width before the fill: the text left-aligned in width characters
+-- (second argument), filled on the right with the fill text (third).
+-- example: F_R_PADRIGHT('é', 3, 'ü') = 'éüü'
 DECLARE EXTERNAL FUNCTION F_R_PADRIGHT
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'r_padright' MODULE_NAME 'talvo';
 
+-- The text centred in width characters (third argument) with the fill text (second) on both
+-- sides, each side filled from the fill's first character; an odd padding puts the extra
+-- character on the left.
+-- example: F_PADCENTER('ab', '*', 5) = '**ab*'
+-- example: F_PADCENTER('x', 'ab', 6) = 'abaxab'
 DECLARE EXTERNAL FUNCTION F_PADCENTER
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'padcenter' MODULE_NAME 'talvo';
 
+-- The text without its leading white space (blank, tab, line feed, vertical tab, form feed,
+-- carriage return; not the no-break space).
+-- example: F_LTRIM('  a ') || '|' = 'a |'
 DECLARE EXTERNAL FUNCTION F_LTRIM
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'ltrim' MODULE_NAME 'talvo';
 
+-- The text without its trailing white space (blank, tab, line feed, vertical tab, form feed,
+-- carriage return; not the no-break space).
+-- example: F_RTRIM('  a ') || '|' = '  a|'
 DECLARE EXTERNAL FUNCTION F_RTRIM
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'rtrim' MODULE_NAME 'talvo';
 
+-- The text without leading and trailing white space (blank, tab, line feed, vertical tab, form
+-- feed, carriage return; not the no-break space).
+-- example: F_LRTRIM('  a b ') || '|' = 'a b|'
+-- example: F_LRTRIM('   ') = ''
 DECLARE EXTERNAL FUNCTION F_LRTRIM
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'lrtrim' MODULE_NAME 'talvo';
 
+-- The text with every run of one character (the first character of the second argument)
+-- shortened to a single occurrence; a NULL or empty second argument leaves the text unchanged.
+-- example: F_REPEATTRIM('a,,b,,,c', ',') = 'a,b,c'
+-- example: F_REPEATTRIM('abc', NULL) = 'abc'
 DECLARE EXTERNAL FUNCTION F_REPEATTRIM
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'repeattrim' MODULE_NAME 'talvo';
 
+-- The Latin-1 character with the given code; only the code's lowest byte counts (code mod
+-- 256), and 0 gives the empty string.
+-- example: F_CHARACTER(65) = 'A'
+-- example: F_CHARACTER(233) = 'é'
+-- example: F_CHARACTER(321) = 'A'
 DECLARE EXTERNAL FUNCTION F_CHARACTER
   INTEGER NULL
   RETURNS CSTRING(1) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'character' MODULE_NAME 'talvo';
 
+-- The Latin-1 code (0 to 255) of the first character of the text; the empty text gives 0.
+-- example: F_ORD('Abc') = 65
+-- example: F_ORD('é') = 233
+-- example: F_ORD('') = 0
 DECLARE EXTERNAL FUNCTION F_ORD
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS SMALLINT FREE_IT
   ENTRY_POINT 'ord' MODULE_NAME 'talvo';
 
+-- The character n places (second argument) after the first character of the text, counting
+-- round within the 256 Latin-1 codes; landing on code 0 gives the empty string.
+-- example: F_SUCCESSOR('a', 1) = 'b'
+-- example: F_SUCCESSOR('a', 257) = 'b'
+-- example: F_SUCCESSOR('ÿ', 1) = ''
 DECLARE EXTERNAL FUNCTION F_SUCCESSOR
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL
   RETURNS CSTRING(1) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'successor' MODULE_NAME 'talvo';
 
+-- The character n places (second argument) before the first character of the text, counting
+-- round within the 256 Latin-1 codes; landing on code 0 gives the empty string.
+-- example: F_PREDECESSOR('b', 1) = 'a'
+-- example: F_PREDECESSOR('a', -1) = 'b'
 DECLARE EXTERNAL FUNCTION F_PREDECESSOR
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL
   RETURNS CSTRING(1) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'predecessor' MODULE_NAME 'talvo';
 
+-- Two apostrophes, for building SQL text.
+-- example: F_DSQM() = ''''''
 DECLARE EXTERNAL FUNCTION F_DSQM
   RETURNS CSTRING(2) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'dsqm' MODULE_NAME 'talvo';
 
+-- One apostrophe (single quotation mark).
+-- example: F_SQM() = ''''
 DECLARE EXTERNAL FUNCTION F_SQM
   RETURNS CSTRING(1) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'sqm' MODULE_NAME 'talvo';
 
+-- One double quotation mark.
+-- example: F_DQM() = '"'
 DECLARE EXTERNAL FUNCTION F_DQM
   RETURNS CSTRING(1) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'dqm' MODULE_NAME 'talvo';
 
+-- One no-break space (Latin-1 code 160).
+-- example: F_NBSP() = _ISO8859_1 x'A0'
 DECLARE EXTERNAL FUNCTION F_NBSP
   RETURNS CSTRING(1) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'nbsp' MODULE_NAME 'talvo';
 
+-- One horizontal tab (code 9).
+-- example: F_TAB() = _ISO8859_1 x'09'
 DECLARE EXTERNAL FUNCTION F_TAB
   RETURNS CSTRING(1) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'tab' MODULE_NAME 'talvo';
 
+-- One line feed (code 10).
+-- example: F_LF() = _ISO8859_1 x'0A'
 DECLARE EXTERNAL FUNCTION F_LF
   RETURNS CSTRING(1) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'lf' MODULE_NAME 'talvo';
 
+-- A carriage return and a line feed (codes 13 and 10).
+-- example: F_CRLF() = _ISO8859_1 x'0D0A'
 DECLARE EXTERNAL FUNCTION F_CRLF
   RETURNS CSTRING(2) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'crlf' MODULE_NAME 'talvo';
 
+-- The text unchanged.
+-- example: F_R_C('abcé') = 'abcé'
 DECLARE EXTERNAL FUNCTION F_R_C
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1
@@ -1405,96 +1847,186 @@ DECLARE EXTERNAL FUNCTION F_R_C
 
 -- Search and words
 
+-- The position of the first occurrence of the pattern (second argument) in the text (first),
+-- counting from 0; -1 when it does not occur. The search is case-sensitive.
+-- example: F_SUBSTR('hello', 'l') = 2
+-- example: F_SUBSTR('hello', 'x') = -1
+-- example: F_SUBSTR('Grüße', 'ß') = 3
 DECLARE EXTERNAL FUNCTION F_SUBSTR
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'substr' MODULE_NAME 'talvo';
 
+-- The position of the first occurrence of the pattern (second argument) in the text (first),
+-- counting from 0; NULL when it does not occur.
+-- example: F_SUBSTRNULL('hello', 'l') = 2
+-- example: F_SUBSTRNULL('hello', 'x') = NULL
 DECLARE EXTERNAL FUNCTION F_SUBSTRNULL
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'substrnull' MODULE_NAME 'talvo';
 
+-- F_SUBSTR with the pattern first: the position of the pattern (first argument) in the text
+-- (second), counting from 0; -1 when it does not occur.
+-- example: F_STRSUB('l', 'hello') = 2
+-- example: F_STRSUB('x', 'hello') = -1
 DECLARE EXTERNAL FUNCTION F_STRSUB
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'strsub' MODULE_NAME 'talvo';
 
+-- F_SUBSTRNULL with the pattern first: the position of the pattern (first argument) in the
+-- text (second), counting from 0; NULL when it does not occur.
+-- example: F_STRSUBNULL('h', 'hello') = 0
+-- example: F_STRSUBNULL('x', 'hello') = NULL
 DECLARE EXTERNAL FUNCTION F_STRSUBNULL
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'strsubnull' MODULE_NAME 'talvo';
 
+-- The position of the pattern (first argument) in the text (second), counting from 1; 0 when
+-- it does not occur.
+-- example: F_STRPOS('l', 'hello') = 3
+-- example: F_STRPOS('x', 'hello') = 0
 DECLARE EXTERNAL FUNCTION F_STRPOS
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'strpos' MODULE_NAME 'talvo';
 
+-- How many times the pattern (second argument) occurs in the text (first), without overlaps;
+-- an empty text or pattern gives NULL.
+-- example: F_STRINGCOUNT('aaaa', 'aa') = 2
+-- example: F_STRINGCOUNT('äöä', 'ä') = 2
+-- example: F_STRINGCOUNT('', 'a') = NULL
 DECLARE EXTERNAL FUNCTION F_STRINGCOUNT
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'stringcount' MODULE_NAME 'talvo';
 
+-- F_STRINGCOUNT with the pattern first: how many times the pattern (first argument) occurs in
+-- the text (second), without overlaps; an empty text or pattern gives NULL.
+-- example: F_R_STRINGCOUNT('aa', 'aaaa') = 2
 DECLARE EXTERNAL FUNCTION F_R_STRINGCOUNT
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'r_stringcount' MODULE_NAME 'talvo';
 
+-- 1 if the two texts are equal character for character, else 0; case and trailing blanks
+-- count (unlike SQL's =).
+-- example: F_EQUALSTRING('é', 'é') = 1
+-- example: F_EQUALSTRING('a', 'A') = 0
+-- example: F_EQUALSTRING('a', 'a ') = 0
 DECLARE EXTERNAL FUNCTION F_EQUALSTRING
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'equalstring' MODULE_NAME 'talvo';
 
+-- The order of two texts by their Latin-1 codes: a negative number if the first sorts before
+-- the second, 0 if they are equal, a positive number if it sorts after.
+-- example: F_R_STRCMP('abc', 'abc') = 0
+-- example: sign(F_R_STRCMP('a', 'b')) = -1
+-- example: sign(F_R_STRCMP('é', 'z')) = 1
 DECLARE EXTERNAL FUNCTION F_R_STRCMP
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'r_strcmp' MODULE_NAME 'talvo';
 
+-- The number of words in the text, a word being a run of characters between white space
+-- (blank, tab, line feed, vertical tab, form feed, carriage return).
+-- example: F_WORDCOUNT('one two  three') = 3
+-- example: F_WORDCOUNT('') = 0
 DECLARE EXTERNAL FUNCTION F_WORDCOUNT
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'wordcount' MODULE_NAME 'talvo';
 
+-- The number of words, or of fields, in the text, split at any of the separator characters
+-- (second argument): with a third argument of 0, words (runs of separators count as one);
+-- otherwise fields (one more than the number of separators, empty fields included).
+-- example: F_R_WORDCOUNT('a,,b', ',', 0) = 2
+-- example: F_R_WORDCOUNT('a,,b', ',', 1) = 3
+-- example: F_R_WORDCOUNT('', ',', 1) = 1
 DECLARE EXTERNAL FUNCTION F_R_WORDCOUNT
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'r_wordcount' MODULE_NAME 'talvo';
 
+-- The n-th word (second argument, counting from 1) of the text, split at any of the separator
+-- characters (third): with a fourth argument of 0 runs of separators count as one, otherwise
+-- each separator ends a field, so fields can be empty. No such word gives the empty string.
+-- example: F_WORDNUM('a,,b', 2, ',', 0) = 'b'
+-- example: F_WORDNUM('a,,b', 2, ',', 1) = ''
+-- example: F_WORDNUM('a,,b', 3, ',', 1) = 'b'
 DECLARE EXTERNAL FUNCTION F_WORDNUM
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'wordnum' MODULE_NAME 'talvo';
 
+-- The word with index n (second argument, counting from 0) of the text, words being separated
+-- by blanks only (a tab belongs to a word); NULL when there is no such word.
+-- example: F_FINDNTHWORD('  one two', 0) = 'one'
+-- example: F_FINDNTHWORD('  one two', 1) = 'two'
+-- example: F_FINDNTHWORD('  one two', 2) = NULL
 DECLARE EXTERNAL FUNCTION F_FINDNTHWORD
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'findnthword' MODULE_NAME 'talvo';
 
+-- The word at or after position start (second argument, counting from 0): blanks there are
+-- skipped, and the characters up to the next blank returned (a start inside a word gives its
+-- rest); a start before 0 or past the end gives NULL.
+-- example: F_FINDWORD('one two', 3) = 'two'
+-- example: F_FINDWORD('one two', 1) = 'ne'
+-- example: F_FINDWORD('one', 3) = NULL
 DECLARE EXTERNAL FUNCTION F_FINDWORD
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'findword' MODULE_NAME 'talvo';
 
+-- The position (counting from 0) of the first letter or digit at or after start (second
+-- argument; an apostrophe after a character other than white space counts as well); -1 when
+-- there is none. A negative start searches from 0.
+-- example: F_FINDWORDINDEX('  ab', 0) = 2
+-- example: F_FINDWORDINDEX('ab cd', 1) = 1
+-- example: F_FINDWORDINDEX('---', 0) = -1
 DECLARE EXTERNAL FUNCTION F_FINDWORDINDEX
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'findwordindex' MODULE_NAME 'talvo';
 
+-- As F_FINDWORDINDEX: the position (counting from 0) of the first letter or digit at or after
+-- start (second argument), but NULL when there is none.
+-- example: F_FINDWORDINDEXNULL('  ab', 1) = 2
+-- example: F_FINDWORDINDEXNULL('---', 0) = NULL
 DECLARE EXTERNAL FUNCTION F_FINDWORDINDEXNULL
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'findwordindexnull' MODULE_NAME 'talvo';
 
+-- The next line of at most width characters (third argument) from position start (second,
+-- counting from 0), broken after the last white space that fits (the line keeps it), or cut
+-- hard when there is none; call it again with start plus the line's length for the next line.
+-- example: F_LINEWRAP('abc def ghi', 0, 6) || '|' = 'abc |'
+-- example: F_LINEWRAP('abc def ghi', 4, 6) || '|' = 'def |'
+-- example: F_LINEWRAP('abcdefgh', 0, 3) = 'abc'
 DECLARE EXTERNAL FUNCTION F_LINEWRAP
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL, INTEGER NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'linewrap' MODULE_NAME 'talvo';
 
+-- The item key=value for the key (second argument) from a list of items in double quotes,
+-- such as "a=1","b=2"; the key must match exactly, and a key not in the list gives NULL.
+-- example: F_STRINGLISTITEM('"a=1","b=2"', 'b') = 'b=2'
+-- example: F_STRINGLISTITEM('"a=1","b=2"', 'c') = NULL
 DECLARE EXTERNAL FUNCTION F_STRINGLISTITEM
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'stringlistitem' MODULE_NAME 'talvo';
 
+-- The domain of an e-mail address: everything after the first @, without trailing white
+-- space; the empty string when there is no @.
+-- example: F_DOMAINFROMEMAIL('info@example.com') = 'example.com'
+-- example: F_DOMAINFROMEMAIL('abc') = ''
 DECLARE EXTERNAL FUNCTION F_DOMAINFROMEMAIL
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
@@ -1502,11 +2034,23 @@ DECLARE EXTERNAL FUNCTION F_DOMAINFROMEMAIL
 
 -- Phonetic codes
 
+-- The Soundex code of a name: its first character in capitals, then the digit codes of the
+-- following consonants (a code equal to the last one written is dropped, even across vowels),
+-- four digits in all, filled with 0.
+-- example: F_SOUNDEX('Schultz') = 'S2432'
+-- example: F_SOUNDEX('Pfeiffer') = 'P1600'
+-- example: F_SOUNDEX('') = ' 0000'
 DECLARE EXTERNAL FUNCTION F_SOUNDEX
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(5) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'soundex' MODULE_NAME 'talvo';
 
+-- A phonetic key for German names, so that spelling variants get the same key: groups and
+-- letters that sound alike are written alike (ei, ey and ai as AY; ü, i and j as Y; ph, f and
+-- w as V), E and H are dropped, and a letter repeated in a row counts once.
+-- example: F_GSOUNDEX('Müller') = 'MYLR'
+-- example: F_GSOUNDEX('Mueller') = 'MYLR'
+-- example: F_GSOUNDEX('Meier') = 'MAYR'
 DECLARE EXTERNAL FUNCTION F_GSOUNDEX
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
@@ -1514,11 +2058,24 @@ DECLARE EXTERNAL FUNCTION F_GSOUNDEX
 
 -- Numbers into strings
 
+-- The integer formatted with a C printf format (second argument): literal text, %% and at most
+-- one conversion of the letters d, i, o, u, x, X with flags, width and precision in digits
+-- (at most 32767); any other format (%s, %n, two conversions, a length modifier, *) gives NULL.
+-- example: F_INTTOSTR(42, '%05d') = '00042'
+-- example: F_INTTOSTR(255, 'hex %X') = 'hex FF'
+-- example: F_INTTOSTR(1, '%s') = NULL
 DECLARE EXTERNAL FUNCTION F_INTTOSTR
   INTEGER NULL, CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS CSTRING(32767) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'inttostr' MODULE_NAME 'talvo';
 
+-- The double formatted with a C printf format (second argument): literal text, %% and at most
+-- one conversion of e, E, f, F, g, G, a, A, or of d, i, o, u, x, X, for which the value is
+-- first rounded to an integer (halves to even); any other format gives NULL, as in F_INTTOSTR.
+-- example: F_FLOATTOSTR(1.5, '%.2f') = '1.50'
+-- example: F_FLOATTOSTR(2.5, '%d') = '2'
+-- example: F_FLOATTOSTR(1.5, '100%% of %g') = '100% of 1.5'
+-- example: F_FLOATTOSTR(1.5, '%n') = NULL
 DECLARE EXTERNAL FUNCTION F_FLOATTOSTR
   DOUBLE PRECISION NULL, CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS CSTRING(32767) CHARACTER SET NONE FREE_IT
@@ -1526,41 +2083,78 @@ DECLARE EXTERNAL FUNCTION F_FLOATTOSTR
 
 -- Replacement, filtering and quoting
 
+-- The text with every occurrence of the search text (second argument) replaced by the
+-- replacement (third), case-sensitive, left to right and without overlaps; an empty search
+-- text leaves the text unchanged.
+-- example: F_REPLACE('aaa', 'aa', 'b') = 'ba'
+-- example: F_REPLACE('Abc', 'a', 'x') = 'Abc'
+-- example: F_REPLACE('abc', '', 'x') = 'abc'
 DECLARE EXTERNAL FUNCTION F_REPLACE
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'replace' MODULE_NAME 'talvo';
 
+-- The text with the search text (second argument) replaced by the replacement (third): every
+-- occurrence when the fourth argument is not 0, else only the first; without regard to case
+-- (Latin-1 letters) when the fifth is not 0. An empty search text gives the empty string.
+-- example: F_REPLACESTRING('abcABC', 'b', 'x', 1, 0) = 'axcABC'
+-- example: F_REPLACESTRING('abcABC', 'b', 'x', 1, 1) = 'axcAxC'
+-- example: F_REPLACESTRING('abcABC', 'b', 'x', 0, 1) = 'axcABC'
+-- example: F_REPLACESTRING('abc', '', 'x', 1, 0) = ''
 DECLARE EXTERNAL FUNCTION F_REPLACESTRING
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL, INTEGER NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'replacestring' MODULE_NAME 'talvo';
 
+-- The text with each character that occurs in the second argument replaced by the character at
+-- the same place in the third (the first occurrence decides); NULL when the second argument is
+-- longer than the third.
+-- example: F_CONVERTSYMBOLS('hello', 'lo', 'LO') = 'heLLO'
+-- example: F_CONVERTSYMBOLS('Müller', 'ü', 'u') = 'Muller'
+-- example: F_CONVERTSYMBOLS('abc', 'abc', 'x') = NULL
 DECLARE EXTERNAL FUNCTION F_CONVERTSYMBOLS
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'convertsymbols' MODULE_NAME 'talvo';
 
+-- The text without the characters that occur in the second argument.
+-- example: F_STRIPSTRING('a-b-c', '-') = 'abc'
+-- example: F_STRIPSTRING('éaèb', 'éè') = 'ab'
 DECLARE EXTERNAL FUNCTION F_STRIPSTRING
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'stripstring' MODULE_NAME 'talvo';
 
+-- Only the characters of the text that occur in the second argument, in their order.
+-- example: F_STRIPSTRINGHOLD('+49 (711) 123', '0123456789') = '49711123'
+-- example: F_STRIPSTRINGHOLD('a-b-c', '-') = '--'
 DECLARE EXTERNAL FUNCTION F_STRIPSTRINGHOLD
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'stripstringhold' MODULE_NAME 'talvo';
 
+-- Only the digits 0 to 9 of the text, in their order.
+-- example: F_DIGITS('Tel. 0711/123') = '0711123'
 DECLARE EXTERNAL FUNCTION F_DIGITS
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'digits' MODULE_NAME 'talvo';
 
+-- The digits of a telephone number, a leading + kept, with the last n places (second
+-- argument) shown as '*'; 0 or a negative n masks nothing, and an n above the number of digits
+-- gives n asterisks.
+-- example: F_TELEFONNR('+49 (711) 123-456', 3) = '+49711123***'
+-- example: F_TELEFONNR('0711 12 34 56', 0) = '0711123456'
+-- example: F_TELEFONNR('12', 4) = '****'
 DECLARE EXTERNAL FUNCTION F_TELEFONNR
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL, INTEGER NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'telefonnr' MODULE_NAME 'talvo';
 
+-- The text as a spreadsheet (CSV) field: enclosed in double quotes, double quotes inside
+-- doubled, carriage returns removed (line feeds stay); the content is cut at 31997 characters.
+-- example: F_EXCELSTRING('say "hi"') = '"say ""hi"""'
+-- example: F_EXCELSTRING('') = '""'
 DECLARE EXTERNAL FUNCTION F_EXCELSTRING
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32000) CHARACTER SET ISO8859_1 FREE_IT
