@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <ctime>
 #include <optional>
 
 using namespace talvo;
@@ -134,6 +135,19 @@ double days_of(const ISC_TIMESTAMP& ts)
     return round_to_double(ts.timestamp_date + extended(ts.timestamp_time) / kTicksPerDay);
 }
 
+// 32-bit glibc needs -D_TIME_BITS=64 (CMakeLists.txt sets it) to reach years past 2038.
+static_assert(sizeof(std::time_t) >= 8, "utc2local and local2utc need a 64-bit time_t");
+
+// timegm or mktime of `t`; nothing when the instant does not fit a time_t (-1 is a
+// valid second, the error is told by errno).
+std::optional<std::time_t> seconds_since_epoch(std::time_t (*convert)(std::tm*), std::tm& t)
+{
+    errno = 0;
+    const std::time_t s = convert(&t);
+    if (s == static_cast<std::time_t>(-1) && errno != 0) return std::nullopt;
+    return s;
+}
+
 // A broken-down time of the C library (any year) as a timestamp.
 ISC_TIMESTAMP* from_tm(const std::tm& t)
 {
@@ -257,10 +271,10 @@ TALVO_EXPORT ISC_TIMESTAMP* utc2local(const ISC_TIMESTAMP* ts)
 {
     if (!ts) return nullptr;
     std::tm t = decode(ts);
-    const std::time_t utc = timegm(&t);
+    const auto utc = seconds_since_epoch(timegm, t);
     tzset();
     std::tm local{};
-    if (!localtime_r(&utc, &local)) return nullptr;
+    if (!utc || !localtime_r(&*utc, &local)) return nullptr;
     return from_tm(local);
 }
 
@@ -269,9 +283,8 @@ TALVO_EXPORT ISC_TIMESTAMP* local2utc(const ISC_TIMESTAMP* ts)
     if (!ts) return nullptr;
     std::tm t = decode(ts);
     t.tm_isdst = -1;
-    errno = 0;
-    const std::time_t utc = std::mktime(&t);
+    const auto utc = seconds_since_epoch(std::mktime, t);
     std::tm u{};
-    if ((utc == static_cast<std::time_t>(-1) && errno != 0) || !gmtime_r(&utc, &u)) return nullptr;
+    if (!utc || !gmtime_r(&*utc, &u)) return nullptr;
     return from_tm(u);
 }

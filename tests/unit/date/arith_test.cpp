@@ -263,6 +263,18 @@ TEST(DateArith, UtcAndLocalTime)
         {"Europe/Berlin", ts(2009, 12, 31, 23, 30), "2010-01-01 00:30:00"},
         {"Europe/Berlin", ts(1950, 1, 1), "1950-01-01 01:00:00"},
         {"America/New_York", ts(2010, 3, 1, 2), "2010-02-28 21:00:00"},
+        // Outside a 32-bit time_t (1901-12-13 20:45:52 to 2038-01-19 03:14:07 UTC):
+        // local mean time before the zone's first rule, the last rule on to 9999.
+        {"Europe/Berlin", ts(1, 1, 1, 12), "0001-01-01 12:53:28"},
+        {"Europe/Berlin", ts(1000, 6, 15, 12), "1000-06-15 12:53:28"},
+        {"Europe/Berlin", ts(1800, 7, 1), "1800-07-01 00:53:28"},
+        {"Europe/Berlin", ts(1901, 12, 13, 20, 45, 51), "1901-12-13 21:45:51"},
+        {"Europe/Berlin", ts(2038, 1, 19, 3, 14, 8), "2038-01-19 04:14:08"},
+        {"Europe/Berlin", ts(2100, 7, 1, 12), "2100-07-01 14:00:00"},
+        {"Europe/Berlin", ts(9999, 7, 1, 12), "9999-07-01 14:00:00"},
+        {"Europe/Berlin", ts(9999, 12, 31, 12), "9999-12-31 13:00:00"},
+        {"America/New_York", ts(1800, 1, 1, 12), "1800-01-01 07:03:58"},
+        {"America/New_York", ts(2200, 7, 4, 16), "2200-07-04 12:00:00"},
     };
     for (const auto& c : cases) {
         Zone zone(c.zone);
