@@ -231,7 +231,8 @@ def parse_text(text: str, path: str = "<text>") -> list:
     pending = []        # lines of the declaration being read
     start = 0
     in_comment = False
-    for number, raw in enumerate(text.splitlines(), 1):
+    lines = text.splitlines()
+    for number, raw in enumerate(lines, 1):
         line = raw.strip()
         if in_comment:
             in_comment = "*/" not in line
@@ -248,7 +249,9 @@ def parse_text(text: str, path: str = "<text>") -> list:
             in_comment = "*/" not in line[2:]
             continue
         if line.startswith("-- "):
-            family = line[3:].strip()
+            # A family line stands alone; comment lines right above a declaration describe it.
+            if number == len(lines) or not lines[number].strip():
+                family = line[3:].strip()
             continue
         if line.upper().startswith("DECLARE EXTERNAL FUNCTION"):
             if family is None:

@@ -21,7 +21,7 @@ HEADER = "// Generated from {source} by scripts/generate.py {what}: do not edit.
 
 
 def cxx_string(text: str) -> str:
-    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"').replace("?", "\\?") + '"'
 
 
 def signature_check(functions, source) -> str:
