@@ -3,171 +3,301 @@
 
 -- Date parts, week numbers, comparison and stripping
 
+-- The year of the timestamp.
+-- example: F_YEAR(timestamp '2010-06-15 12:00:00') = 2010
+-- example: F_YEAR(timestamp '0815-12-31 23:59:59') = 815
 DECLARE EXTERNAL FUNCTION F_YEAR
   TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'year' MODULE_NAME 'talvo';
 
+-- The month of the timestamp, 1 (January) to 12 (December).
+-- example: F_MONTH(timestamp '2010-01-31 23:59:59') = 1
+-- example: F_MONTH(timestamp '2010-12-01 00:00:00') = 12
 DECLARE EXTERNAL FUNCTION F_MONTH
   TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'month' MODULE_NAME 'talvo';
 
+-- The quarter of the year the timestamp lies in: 1 (January to March) to 4 (October to
+-- December).
+-- example: F_QUARTER(timestamp '2010-03-31 23:59:59') = 1
+-- example: F_QUARTER(timestamp '2010-04-01 00:00:00') = 2
 DECLARE EXTERNAL FUNCTION F_QUARTER
   TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'quarter' MODULE_NAME 'talvo';
 
+-- The day of the month of the timestamp, 1 to 31.
+-- example: F_DAYOFMONTH(timestamp '2010-03-05 14:30:15') = 5
 DECLARE EXTERNAL FUNCTION F_DAYOFMONTH
   TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'dayofmonth' MODULE_NAME 'talvo';
 
+-- The hour of the timestamp's time of day, 0 to 23.
+-- example: F_HOUR(timestamp '2010-03-05 14:30:15') = 14
+-- example: F_HOUR(timestamp '2010-03-05 00:59:59') = 0
 DECLARE EXTERNAL FUNCTION F_HOUR
   TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'hour' MODULE_NAME 'talvo';
 
+-- The minute of the timestamp's time of day, 0 to 59.
+-- example: F_MINUTE(timestamp '2010-03-05 14:30:15') = 30
 DECLARE EXTERNAL FUNCTION F_MINUTE
   TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'minute' MODULE_NAME 'talvo';
 
+-- The whole seconds of the timestamp's time of day, 0 to 59; the fraction of the second is
+-- not counted.
+-- example: F_SECOND(timestamp '2010-03-05 14:30:15.9999') = 15
 DECLARE EXTERNAL FUNCTION F_SECOND
   TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'second' MODULE_NAME 'talvo';
 
+-- The fraction of the second of the timestamp in ten-thousandths of a second (Firebird's
+-- precision), 0 to 9999: despite the name, not in thousandths.
+-- example: F_MILLISECOND(timestamp '2010-03-05 14:30:15.4567') = 4567
+-- example: F_MILLISECOND(timestamp '2010-03-05 14:30:15.5') = 5000
 DECLARE EXTERNAL FUNCTION F_MILLISECOND
   TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'millisecond' MODULE_NAME 'talvo';
 
+-- The weekday of the timestamp counted from Sunday: 1 = Sunday, 2 = Monday ... 7 = Saturday.
+-- example: F_DAYOFWEEK(timestamp '2010-01-03 00:00:00') = 1
+-- example: F_DAYOFWEEK(timestamp '2010-01-09 23:59:59') = 7
 DECLARE EXTERNAL FUNCTION F_DAYOFWEEK
   TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'dayofweek' MODULE_NAME 'talvo';
 
+-- The weekday of the timestamp counted from 0: 0 = Sunday, 1 = Monday ... 6 = Saturday.
+-- example: F_R_WEEKDAY(timestamp '2010-01-03 00:00:00') = 0
+-- example: F_R_WEEKDAY(timestamp '2010-01-04 00:00:00') = 1
 DECLARE EXTERNAL FUNCTION F_R_WEEKDAY
   TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'r_weekday' MODULE_NAME 'talvo';
 
+-- The ISO weekday of the timestamp: 1 = Monday ... 6 = Saturday, 7 = Sunday.
+-- example: F_R_DOW(timestamp '2010-01-04 00:00:00') = 1
+-- example: F_R_DOW(timestamp '2010-01-03 00:00:00') = 7
 DECLARE EXTERNAL FUNCTION F_R_DOW
   TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'r_dow' MODULE_NAME 'talvo';
 
+-- The day of the year of the timestamp, 1 (1 January) to 366.
+-- example: F_DAYOFYEAR(timestamp '2010-02-01 00:00:00') = 32
+-- example: F_DAYOFYEAR(timestamp '2008-12-31 00:00:00') = 366
 DECLARE EXTERNAL FUNCTION F_DAYOFYEAR
   TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'dayofyear' MODULE_NAME 'talvo';
 
+-- The day of the year of the timestamp counted from 0: 0 (1 January) to 365.
+-- example: F_R_YEARDAY(timestamp '2010-01-01 12:00:00') = 0
+-- example: F_R_YEARDAY(timestamp '2008-12-31 00:00:00') = 365
 DECLARE EXTERNAL FUNCTION F_R_YEARDAY
   TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'r_yearday' MODULE_NAME 'talvo';
 
+-- 1 when the year of the timestamp is a leap year of the Gregorian calendar (divisible by 4,
+-- and not by 100 unless by 400), else 0.
+-- example: F_ISLEAPYEAR(timestamp '2000-06-01 00:00:00') = 1
+-- example: F_ISLEAPYEAR(timestamp '1900-06-01 00:00:00') = 0
 DECLARE EXTERNAL FUNCTION F_ISLEAPYEAR
   TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'isleapyear' MODULE_NAME 'talvo';
 
+-- 1 when the year number is a leap year of the Gregorian calendar (divisible by 4, and not by
+-- 100 unless by 400), else 0.
+-- example: F_R_ISLEAPYEAR(2000) = 1
+-- example: F_R_ISLEAPYEAR(2100) = 0
+-- example: F_R_ISLEAPYEAR(2012) = 1
 DECLARE EXTERNAL FUNCTION F_R_ISLEAPYEAR
   INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'r_isleapyear' MODULE_NAME 'talvo';
 
+-- The number of days of a month (1 to 12, the first argument) of a year (the second); any
+-- other month number gives 31.
+-- example: F_DAYSOFMONTH(2, 1900) = 28
+-- example: F_DAYSOFMONTH(2, 2000) = 29
+-- example: F_DAYSOFMONTH(13, 2010) = 31
 DECLARE EXTERNAL FUNCTION F_DAYSOFMONTH
   INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'daysofmonth' MODULE_NAME 'talvo';
 
+-- The number of days, that is the last day, of a month: F_DAYSOFMONTH with the year first
+-- and the month (1 to 12) second; any other month number gives 31.
+-- example: F_LASTDAY(2000, 2) = 29
+-- example: F_LASTDAY(2010, 4) = 30
 DECLARE EXTERNAL FUNCTION F_LASTDAY
   INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'lastday' MODULE_NAME 'talvo';
 
+-- The number of days from 1 January 1900 (day 0) to the date of the timestamp, the time of day
+-- ignored; for a date before 1900 it is the day's position within its own year, counted from 0.
+-- example: F_DTIME(timestamp '1901-01-01 23:00:00') = 365
+-- example: F_DTIME(timestamp '2010-01-01 00:00:00') = 40177
+-- example: F_DTIME(timestamp '1899-12-31 00:00:00') = 364
 DECLARE EXTERNAL FUNCTION F_DTIME
   TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'dtime' MODULE_NAME 'talvo';
 
+-- The week number in plain Sunday-to-Saturday weeks: week 1 is the week that holds 1 January,
+-- however few of its days lie in the year, so the result is 1 to 54.
+-- example: F_WEEK(timestamp '2010-01-01 00:00:00') = 1
+-- example: F_WEEK(timestamp '2010-01-03 00:00:00') = 2
+-- example: F_WEEK(timestamp '2000-12-31 00:00:00') = 54
 DECLARE EXTERNAL FUNCTION F_WEEK
   TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'week' MODULE_NAME 'talvo';
 
+-- The week number, 1 to 53, in Sunday-to-Saturday weeks where week 1 is the week that holds
+-- the year's first Wednesday; days before it belong to the last week of the year before
+-- (F_YEAROFYEAR tells which year a week belongs to).
+-- example: F_WEEKOFYEAR(timestamp '2010-01-01 00:00:00') = 52
+-- example: F_WEEKOFYEAR(timestamp '2010-01-03 00:00:00') = 1
 DECLARE EXTERNAL FUNCTION F_WEEKOFYEAR
   TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'weekofyear' MODULE_NAME 'talvo';
 
+-- The year to which the week of F_WEEKOFYEAR belongs (Sunday-to-Saturday weeks, week 1 holds
+-- the first Wednesday): the year before for the first days of some years, the year after for
+-- the last days of others.
+-- example: F_YEAROFYEAR(timestamp '2010-01-01 00:00:00') = 2009
+-- example: F_YEAROFYEAR(timestamp '2010-01-03 00:00:00') = 2010
 DECLARE EXTERNAL FUNCTION F_YEAROFYEAR
   TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'yearofyear' MODULE_NAME 'talvo';
 
+-- The year and the week of F_YEAROFYEAR and F_WEEKOFYEAR as one text, the week in two digits
+-- (Sunday-to-Saturday weeks, week 1 holds the first Wednesday).
+-- example: F_WOY(timestamp '2010-01-01 00:00:00') = '200952'
+-- example: F_WOY(timestamp '2010-01-03 00:00:00') = '201001'
 DECLARE EXTERNAL FUNCTION F_WOY
   TIMESTAMP NULL
   RETURNS CSTRING(16) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'woy' MODULE_NAME 'talvo';
 
+-- The ISO 8601 week number, 1 to 53: weeks run from Monday to Sunday and week 1 is the week
+-- that holds the year's first Thursday; days before it belong to the last week of the year
+-- before, days after the last week to week 1 of the next year.
+-- example: F_KALENDERWOCHE(timestamp '2010-01-01 00:00:00') = 53
+-- example: F_KALENDERWOCHE(timestamp '2010-01-04 00:00:00') = 1
+-- example: F_KALENDERWOCHE(timestamp '2012-12-31 00:00:00') = 1
 DECLARE EXTERNAL FUNCTION F_KALENDERWOCHE
   TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'kalenderwoche' MODULE_NAME 'talvo';
 
+-- The ISO 8601 week-year and week as one text, four digits of the year and two of the week:
+-- the year is the one the week belongs to, not always the year of the date.
+-- example: F_WOYISO(timestamp '2010-01-01 00:00:00') = '200953'
+-- example: F_WOYISO(timestamp '2012-12-31 10:00:00') = '201301'
+-- example: F_WOYISO(timestamp '2010-06-15 00:00:00') = '201024'
 DECLARE EXTERNAL FUNCTION F_WOYISO
   TIMESTAMP NULL
   RETURNS CSTRING(16) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'woyiso' MODULE_NAME 'talvo';
 
+-- The Sunday, at 00:00:00, that begins a week (first argument) of a year (second) in the plain
+-- Sunday-to-Saturday weeks of F_WEEK; week numbers outside the year count on into the
+-- neighbouring years; NULL when the day would lie outside the years 1 to 9999.
+-- example: F_FIRSTDAYWOY(1, 2010) = timestamp '2009-12-27 00:00:00'
+-- example: F_FIRSTDAYWOY(2, 2010) = timestamp '2010-01-03 00:00:00'
 DECLARE EXTERNAL FUNCTION F_FIRSTDAYWOY
   INTEGER NULL, INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'firstdaywoy' MODULE_NAME 'talvo';
 
+-- The Saturday, at 00:00:00, that ends a week (first argument) of a year (second) in the
+-- plain Sunday-to-Saturday weeks of F_WEEK; week numbers outside the year count on into the
+-- neighbouring years; NULL when the day would lie outside the years 1 to 9999.
+-- example: F_LASTDAYWOY(1, 2010) = timestamp '2010-01-02 00:00:00'
+-- example: F_LASTDAYWOY(54, 2000) = timestamp '2001-01-06 00:00:00'
 DECLARE EXTERNAL FUNCTION F_LASTDAYWOY
   INTEGER NULL, INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'lastdaywoy' MODULE_NAME 'talvo';
 
+-- The Monday, at 00:00:00, that begins an ISO 8601 week (first argument) of a year (second);
+-- week numbers outside the year count on into the neighbouring years; NULL when the day would
+-- lie outside the years 1 to 9999.
+-- example: F_FIRSTDAYKW(1, 2010) = timestamp '2010-01-04 00:00:00'
+-- example: F_FIRSTDAYKW(1, 2009) = timestamp '2008-12-29 00:00:00'
+-- example: F_FIRSTDAYKW(53, 2009) = timestamp '2009-12-28 00:00:00'
 DECLARE EXTERNAL FUNCTION F_FIRSTDAYKW
   INTEGER NULL, INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'firstdaykw' MODULE_NAME 'talvo';
 
+-- The Sunday, at 00:00:00, that ends an ISO 8601 week (first argument) of a year (second);
+-- week numbers outside the year count on into the neighbouring years; NULL when the day would
+-- lie outside the years 1 to 9999.
+-- example: F_LASTDAYKW(1, 2010) = timestamp '2010-01-10 00:00:00'
+-- example: F_LASTDAYKW(53, 2009) = timestamp '2010-01-03 00:00:00'
 DECLARE EXTERNAL FUNCTION F_LASTDAYKW
   INTEGER NULL, INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'lastdaykw' MODULE_NAME 'talvo';
 
+-- 1 when the two timestamps lie on the same day, whatever their times of day, else 0.
+-- example: F_EQUALDATE(timestamp '2010-03-05 08:00:00', timestamp '2010-03-05 20:00:00') = 1
+-- example: F_EQUALDATE(timestamp '2010-03-05 23:59:59', timestamp '2010-03-06 00:00:00') = 0
 DECLARE EXTERNAL FUNCTION F_EQUALDATE
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'equaldate' MODULE_NAME 'talvo';
 
+-- 1 when the two timestamps agree in date and time of day to the whole second, else 0; the
+-- fractions of a second are not compared.
+-- example: F_EQUALDATETIME(timestamp '2010-03-05 08:00:00', timestamp '2010-03-05 20:00:00') = 0
+-- example: F_EQUALDATETIME(timestamp '2010-03-05 08:00:00.1', timestamp '2010-03-05 08:00:00.2') = 1
 DECLARE EXTERNAL FUNCTION F_EQUALDATETIME
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'equaldatetime' MODULE_NAME 'talvo';
 
+-- The earlier of two timestamps, returned unchanged with its fraction of a second.
+-- example: F_MINDATE(timestamp '2010-03-06 00:00:00', timestamp '2010-03-05 23:59:59') = timestamp '2010-03-05 23:59:59'
+-- example: F_MINDATE(timestamp '2010-03-05 08:00:00.1234', timestamp '2010-03-05 08:00:00.0099') = timestamp '2010-03-05 08:00:00.0099'
 DECLARE EXTERNAL FUNCTION F_MINDATE
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'mindate' MODULE_NAME 'talvo';
 
+-- The later of two timestamps, returned unchanged with its fraction of a second.
+-- example: F_MAXDATE(timestamp '2010-03-06 00:00:00', timestamp '2010-03-05 23:59:59') = timestamp '2010-03-06 00:00:00'
+-- example: F_MAXDATE(timestamp '2010-03-05 08:00:00.1234', timestamp '2010-03-05 08:00:00.0099') = timestamp '2010-03-05 08:00:00.1234'
 DECLARE EXTERNAL FUNCTION F_MAXDATE
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'maxdate' MODULE_NAME 'talvo';
 
+-- The date of the timestamp at 00:00:00.
+-- example: F_STRIPTIME(timestamp '2010-03-05 14:30:15.1234') = timestamp '2010-03-05 00:00:00'
 DECLARE EXTERNAL FUNCTION F_STRIPTIME
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'striptime' MODULE_NAME 'talvo';
 
+-- The time of day of the timestamp, in whole seconds, on the fixed date 31 December 1899.
+-- example: F_STRIPDATE(timestamp '2010-03-05 14:30:15.1234') = timestamp '1899-12-31 14:30:15'
 DECLARE EXTERNAL FUNCTION F_STRIPDATE
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
