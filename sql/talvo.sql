@@ -305,226 +305,452 @@ DECLARE EXTERNAL FUNCTION F_STRIPDATE
 
 -- Ages and differences
 
+-- Whole years from the first timestamp to the second: a year counts once its anniversary
+-- (date and time of day) is reached, a 29 February one on 1 March in other years; negative
+-- when the second is earlier.
+-- example: F_AGEINYEARS(timestamp '1970-05-01 00:00:00', timestamp '2010-01-01 00:00:00') = 39
+-- example: F_AGEINYEARS(timestamp '2010-01-01 00:00:00', timestamp '1970-05-01 00:00:00') = -39
+-- example: F_AGEINYEARS(timestamp '1970-06-15 12:00:00', timestamp '2010-06-15 11:59:59') = 39
+-- example: F_AGEINYEARS(timestamp '2008-02-29 00:00:00', timestamp '2009-03-01 00:00:00') = 1
 DECLARE EXTERNAL FUNCTION F_AGEINYEARS
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinyears' MODULE_NAME 'talvo';
 
+-- Whole years from the first timestamp to the second as F_AGEINYEARS counts them, but NULL
+-- when that count is negative.
+-- example: F_AGEINYEARSNULL(timestamp '1970-05-01 00:00:00', timestamp '2010-01-01 00:00:00') = 39
+-- example: F_AGEINYEARSNULL(timestamp '2010-06-15 00:00:00', timestamp '2000-03-01 00:00:00') = NULL
+-- example: F_AGEINYEARSNULL(timestamp '2010-01-31 00:00:00', timestamp '2010-01-30 00:00:00') = 0
 DECLARE EXTERNAL FUNCTION F_AGEINYEARSNULL
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinyearsnull' MODULE_NAME 'talvo';
 
+-- F_AGEINYEARS of the first two arguments, bounded: when the fourth argument is 1, a count
+-- below the third gives the third; otherwise, when the sixth is 1, a count above the fifth
+-- gives the fifth. A flag other than 1 switches its bound off; NULL when any argument is NULL.
+-- example: F_AGEINYEARSTHRESHOLD(timestamp '1970-05-01 00:00:00', timestamp '2010-01-01 00:00:00', 0, 1, 18, 1) = 18
+-- example: F_AGEINYEARSTHRESHOLD(timestamp '2010-01-01 00:00:00', timestamp '1970-05-01 00:00:00', 0, 1, 18, 1) = 0
+-- example: F_AGEINYEARSTHRESHOLD(timestamp '1970-05-01 00:00:00', timestamp '2010-01-01 00:00:00', 0, 2, 18, 2) = 39
 DECLARE EXTERNAL FUNCTION F_AGEINYEARSTHRESHOLD
   TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinyearsthreshold' MODULE_NAME 'talvo';
 
+-- F_AGEINYEARSTHRESHOLD (whole years, bounded by the lower bound and flag, then the upper
+-- bound and flag), but NULL when the bounded count is negative.
+-- example: F_AGEINYEARSTHRESHOLDNULL(timestamp '2010-01-01 00:00:00', timestamp '1970-05-01 00:00:00', 0, 0, 0, 0) = NULL
+-- example: F_AGEINYEARSTHRESHOLDNULL(timestamp '2010-01-01 00:00:00', timestamp '1970-05-01 00:00:00', 0, 1, 0, 0) = 0
+-- example: F_AGEINYEARSTHRESHOLDNULL(timestamp '1970-05-01 00:00:00', timestamp '2010-01-01 00:00:00', 0, 0, 30, 1) = 30
 DECLARE EXTERNAL FUNCTION F_AGEINYEARSTHRESHOLDNULL
   TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinyearsthresholdnull' MODULE_NAME 'talvo';
 
+-- The whole years between two timestamps in either order: the absolute value of
+-- F_AGEINYEARS.
+-- example: F_YEARSBETWEEN(timestamp '2010-06-15 00:00:00', timestamp '2000-03-01 00:00:00') = 10
+-- example: F_YEARSBETWEEN(timestamp '2010-03-01 00:00:00', timestamp '2000-06-15 00:00:00') = 9
 DECLARE EXTERNAL FUNCTION F_YEARSBETWEEN
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'yearsbetween' MODULE_NAME 'talvo';
 
+-- Whole months from the first timestamp to the second: a month counts once the same day of
+-- the month and time of day is reached, with no end-of-month rule (from 31 January the first
+-- month is complete on 1 March); negative when the second is earlier.
+-- example: F_AGEINMONTHS(timestamp '2010-01-31 00:00:00', timestamp '2010-02-28 00:00:00') = 0
+-- example: F_AGEINMONTHS(timestamp '2010-01-31 00:00:00', timestamp '2010-03-31 00:00:00') = 2
+-- example: F_AGEINMONTHS(timestamp '2010-03-15 00:00:00', timestamp '2010-02-10 00:00:00') = -1
 DECLARE EXTERNAL FUNCTION F_AGEINMONTHS
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinmonths' MODULE_NAME 'talvo';
 
+-- Whole months from the first timestamp to the second as F_AGEINMONTHS counts them, but NULL
+-- when that count is negative.
+-- example: F_AGEINMONTHSNULL(timestamp '2010-01-15 00:00:00', timestamp '2010-03-15 00:00:00') = 2
+-- example: F_AGEINMONTHSNULL(timestamp '2010-03-15 00:00:00', timestamp '2010-02-10 00:00:00') = NULL
+-- example: F_AGEINMONTHSNULL(timestamp '2010-03-15 00:00:00', timestamp '2010-03-10 00:00:00') = 0
 DECLARE EXTERNAL FUNCTION F_AGEINMONTHSNULL
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinmonthsnull' MODULE_NAME 'talvo';
 
+-- F_AGEINMONTHS of the first two arguments, bounded: when the fourth argument is 1, a count
+-- below the third gives the third; otherwise, when the sixth is 1, a count above the fifth
+-- gives the fifth. A flag other than 1 switches its bound off; NULL when any argument is NULL.
+-- example: F_AGEINMONTHSTHRESHOLD(timestamp '2007-01-01 00:00:00', timestamp '2010-01-01 00:00:00', 0, 1, 24, 1) = 24
+-- example: F_AGEINMONTHSTHRESHOLD(timestamp '2010-01-01 00:00:00', timestamp '2007-01-01 00:00:00', 0, 1, 24, 1) = 0
 DECLARE EXTERNAL FUNCTION F_AGEINMONTHSTHRESHOLD
   TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinmonthsthreshold' MODULE_NAME 'talvo';
 
+-- F_AGEINMONTHSTHRESHOLD (whole months, bounded by the lower bound and flag, then the upper
+-- bound and flag), but NULL when the bounded count is negative.
+-- example: F_AGEINMONTHSTHRESHOLDNULL(timestamp '2010-01-01 00:00:00', timestamp '2007-01-01 00:00:00', 0, 0, 24, 1) = NULL
+-- example: F_AGEINMONTHSTHRESHOLDNULL(timestamp '2010-01-01 00:00:00', timestamp '2007-01-01 00:00:00', -12, 1, 24, 1) = NULL
+-- example: F_AGEINMONTHSTHRESHOLDNULL(timestamp '2007-01-01 00:00:00', timestamp '2010-01-01 00:00:00', 0, 0, 24, 1) = 24
 DECLARE EXTERNAL FUNCTION F_AGEINMONTHSTHRESHOLDNULL
   TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinmonthsthresholdnull' MODULE_NAME 'talvo';
 
+-- The whole months between two timestamps in either order: the absolute value of
+-- F_AGEINMONTHS.
+-- example: F_MONTHSBETWEEN(timestamp '2010-03-15 00:00:00', timestamp '2010-02-10 00:00:00') = 1
+-- example: F_MONTHSBETWEEN(timestamp '2010-02-10 00:00:00', timestamp '2010-03-15 00:00:00') = 1
 DECLARE EXTERNAL FUNCTION F_MONTHSBETWEEN
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'monthsbetween' MODULE_NAME 'talvo';
 
+-- Weeks from the first date to the second counted as the Sundays (starts of Sunday-to-Saturday
+-- weeks) after the first date up to and including the second, the time of day ignored;
+-- negative when the second is earlier. F_AGEINWEEKSISO counts whole spans of seven days.
+-- example: F_AGEINWEEKS(timestamp '2010-01-02 00:00:00', timestamp '2010-01-03 00:00:00') = 1
+-- example: F_AGEINWEEKS(timestamp '2010-01-04 00:00:00', timestamp '2010-01-09 00:00:00') = 0
+-- example: F_AGEINWEEKS(timestamp '2010-01-04 00:00:00', timestamp '2010-01-10 00:00:00') = 1
 DECLARE EXTERNAL FUNCTION F_AGEINWEEKS
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinweeks' MODULE_NAME 'talvo';
 
+-- Weeks from the first date to the second as F_AGEINWEEKS counts them (Sundays passed), but
+-- NULL when that count is negative.
+-- example: F_AGEINWEEKSNULL(timestamp '2010-01-02 00:00:00', timestamp '2010-01-03 00:00:00') = 1
+-- example: F_AGEINWEEKSNULL(timestamp '2010-01-03 00:00:00', timestamp '2010-01-02 00:00:00') = NULL
 DECLARE EXTERNAL FUNCTION F_AGEINWEEKSNULL
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinweeksnull' MODULE_NAME 'talvo';
 
+-- F_AGEINWEEKS (Sundays passed) of the first two arguments, bounded: when the fourth argument
+-- is 1, a count below the third gives the third; otherwise, when the sixth is 1, a count above
+-- the fifth gives the fifth. A flag other than 1 switches its bound off; NULL when any
+-- argument is NULL.
+-- example: F_AGEINWEEKSTHRESHOLD(timestamp '2007-01-01 00:00:00', timestamp '2010-01-01 00:00:00', 0, 1, 52, 1) = 52
+-- example: F_AGEINWEEKSTHRESHOLD(timestamp '2007-01-01 00:00:00', timestamp '2010-01-01 00:00:00', 0, 1, 52, 0) = 156
 DECLARE EXTERNAL FUNCTION F_AGEINWEEKSTHRESHOLD
   TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinweeksthreshold' MODULE_NAME 'talvo';
 
+-- F_AGEINWEEKSTHRESHOLD (Sundays passed, bounded by the lower bound and flag, then the upper
+-- bound and flag), but NULL when the bounded count is negative.
+-- example: F_AGEINWEEKSTHRESHOLDNULL(timestamp '2010-01-03 00:00:00', timestamp '2010-01-02 00:00:00', 0, 0, 0, 0) = NULL
+-- example: F_AGEINWEEKSTHRESHOLDNULL(timestamp '2010-01-03 00:00:00', timestamp '2010-01-02 00:00:00', 0, 1, 0, 0) = 0
 DECLARE EXTERNAL FUNCTION F_AGEINWEEKSTHRESHOLDNULL
   TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinweeksthresholdnull' MODULE_NAME 'talvo';
 
+-- The weeks between two dates in either order counted as Sundays passed: the absolute value
+-- of F_AGEINWEEKS.
+-- example: F_WEEKSBETWEEN(timestamp '2010-01-03 00:00:00', timestamp '2010-01-02 00:00:00') = 1
+-- example: F_WEEKSBETWEEN(timestamp '2010-01-10 00:00:00', timestamp '2010-01-04 00:00:00') = 1
 DECLARE EXTERNAL FUNCTION F_WEEKSBETWEEN
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'weeksbetween' MODULE_NAME 'talvo';
 
+-- Whole spans of seven days from the first date to the second (the days divided by 7,
+-- truncated toward zero), the time of day ignored; negative when the second is earlier.
+-- F_AGEINWEEKS counts the Sundays passed instead.
+-- example: F_AGEINWEEKSISO(timestamp '2010-01-02 00:00:00', timestamp '2010-01-03 00:00:00') = 0
+-- example: F_AGEINWEEKSISO(timestamp '2010-01-04 00:00:00', timestamp '2010-01-10 00:00:00') = 0
+-- example: F_AGEINWEEKSISO(timestamp '2010-01-04 00:00:00', timestamp '2010-01-11 00:00:00') = 1
 DECLARE EXTERNAL FUNCTION F_AGEINWEEKSISO
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinweeksiso' MODULE_NAME 'talvo';
 
+-- Whole spans of seven days from the first date to the second as F_AGEINWEEKSISO counts
+-- them, but NULL when that count is negative.
+-- example: F_AGEINWEEKSNULLISO(timestamp '2010-01-04 00:00:00', timestamp '2010-01-18 00:00:00') = 2
+-- example: F_AGEINWEEKSNULLISO(timestamp '2010-01-18 00:00:00', timestamp '2010-01-04 00:00:00') = NULL
+-- example: F_AGEINWEEKSNULLISO(timestamp '2010-01-10 00:00:00', timestamp '2010-01-04 00:00:00') = 0
 DECLARE EXTERNAL FUNCTION F_AGEINWEEKSNULLISO
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinweeksnulliso' MODULE_NAME 'talvo';
 
+-- F_AGEINWEEKSISO (whole spans of seven days) of the first two arguments, bounded: when the
+-- fourth argument is 1, a count below the third gives the third; otherwise, when the sixth is
+-- 1, a count above the fifth gives the fifth. A flag other than 1 switches its bound off;
+-- NULL when any argument is NULL.
+-- example: F_AGEINWEEKSTHRESHOLDISO(timestamp '2010-01-04 00:00:00', timestamp '2010-03-01 00:00:00', 0, 1, 4, 1) = 4
+-- example: F_AGEINWEEKSTHRESHOLDISO(timestamp '2010-03-01 00:00:00', timestamp '2010-01-04 00:00:00', 0, 1, 4, 1) = 0
 DECLARE EXTERNAL FUNCTION F_AGEINWEEKSTHRESHOLDISO
   TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinweeksthresholdiso' MODULE_NAME 'talvo';
 
+-- F_AGEINWEEKSTHRESHOLDISO (whole spans of seven days, bounded by the lower bound and flag,
+-- then the upper bound and flag), but NULL when the bounded count is negative.
+-- example: F_AGEINWEEKSTHRESHOLDNULLISO(timestamp '2010-03-01 00:00:00', timestamp '2010-01-04 00:00:00', 0, 0, 4, 1) = NULL
+-- example: F_AGEINWEEKSTHRESHOLDNULLISO(timestamp '2010-01-04 00:00:00', timestamp '2010-03-01 00:00:00', 0, 1, 4, 1) = 4
 DECLARE EXTERNAL FUNCTION F_AGEINWEEKSTHRESHOLDNULLISO
   TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinweeksthresholdnulliso' MODULE_NAME 'talvo';
 
+-- The whole spans of seven days between two dates in either order: the absolute value of
+-- F_AGEINWEEKSISO.
+-- example: F_WEEKSBETWEENISO(timestamp '2010-01-18 00:00:00', timestamp '2010-01-04 00:00:00') = 2
+-- example: F_WEEKSBETWEENISO(timestamp '2010-01-17 00:00:00', timestamp '2010-01-04 00:00:00') = 1
 DECLARE EXTERNAL FUNCTION F_WEEKSBETWEENISO
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'weeksbetweeniso' MODULE_NAME 'talvo';
 
+-- Calendar days from the first date to the second, the time of day ignored; negative when the
+-- second is earlier. The day count starts on 1 January 1900, so the result is exact only for
+-- two dates from 1900 on.
+-- example: F_AGEINDAYS(timestamp '2009-12-31 23:59:59', timestamp '2010-01-01 00:00:00') = 1
+-- example: F_AGEINDAYS(timestamp '2010-03-01 00:00:00', timestamp '2010-02-01 00:00:00') = -28
+-- example: F_AGEINDAYS(timestamp '1899-12-31 00:00:00', timestamp '1900-01-01 00:00:00') = -364
 DECLARE EXTERNAL FUNCTION F_AGEINDAYS
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageindays' MODULE_NAME 'talvo';
 
+-- Calendar days from the first date to the second as F_AGEINDAYS counts them, but NULL when
+-- that count is negative.
+-- example: F_AGEINDAYSNULL(timestamp '2010-02-01 00:00:00', timestamp '2010-03-01 00:00:00') = 28
+-- example: F_AGEINDAYSNULL(timestamp '2010-03-01 00:00:00', timestamp '2010-02-01 00:00:00') = NULL
 DECLARE EXTERNAL FUNCTION F_AGEINDAYSNULL
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageindaysnull' MODULE_NAME 'talvo';
 
+-- F_AGEINDAYS of the first two arguments, bounded: when the fourth argument is 1, a count
+-- below the third gives the third; otherwise, when the sixth is 1, a count above the fifth
+-- gives the fifth. A flag other than 1 switches its bound off, and the lower bound wins when
+-- it lies above the upper; NULL when any argument is NULL.
+-- example: F_AGEINDAYSTHRESHOLD(timestamp '2010-01-04 00:00:00', timestamp '2010-01-01 00:00:00', 0, 1, 30, 1) = 0
+-- example: F_AGEINDAYSTHRESHOLD(timestamp '2010-01-04 00:00:00', timestamp '2010-01-01 00:00:00', 0, 2, 30, 1) = -3
+-- example: F_AGEINDAYSTHRESHOLD(timestamp '2010-01-01 00:00:00', timestamp '2010-02-20 00:00:00', 0, 1, 30, 1) = 30
+-- example: F_AGEINDAYSTHRESHOLD(timestamp '2010-01-01 00:00:00', timestamp '2010-02-05 00:00:00', 40, 1, 30, 1) = 40
 DECLARE EXTERNAL FUNCTION F_AGEINDAYSTHRESHOLD
   TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageindaysthreshold' MODULE_NAME 'talvo';
 
+-- F_AGEINDAYSTHRESHOLD (calendar days, bounded by the lower bound and flag, then the upper
+-- bound and flag), but NULL when the bounded count is negative.
+-- example: F_AGEINDAYSTHRESHOLDNULL(timestamp '2010-01-04 00:00:00', timestamp '2010-01-01 00:00:00', 0, 0, 0, 0) = NULL
+-- example: F_AGEINDAYSTHRESHOLDNULL(timestamp '2010-01-04 00:00:00', timestamp '2010-01-01 00:00:00', 0, 1, 0, 0) = 0
+-- example: F_AGEINDAYSTHRESHOLDNULL(timestamp '2010-01-01 00:00:00', timestamp '2010-02-20 00:00:00', 0, 0, 30, 1) = 30
 DECLARE EXTERNAL FUNCTION F_AGEINDAYSTHRESHOLDNULL
   TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageindaysthresholdnull' MODULE_NAME 'talvo';
 
+-- The calendar days between two dates in either order: the absolute value of F_AGEINDAYS.
+-- example: F_DAYSBETWEEN(timestamp '2010-03-01 00:00:00', timestamp '2010-02-01 23:00:00') = 28
+-- example: F_DAYSBETWEEN(timestamp '2012-02-01 00:00:00', timestamp '2012-03-01 00:00:00') = 29
 DECLARE EXTERNAL FUNCTION F_DAYSBETWEEN
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'daysbetween' MODULE_NAME 'talvo';
 
+-- Whole hours from the first timestamp to the second, truncated toward zero; negative when
+-- the second is earlier; fractions of a second are ignored. Exact for timestamps from 1900 on.
+-- example: F_AGEINHOURS(timestamp '2010-01-01 00:00:00', timestamp '2010-01-02 12:00:00') = 36
+-- example: F_AGEINHOURS(timestamp '2010-01-02 12:00:00', timestamp '2010-01-01 00:00:00') = -36
+-- example: F_AGEINHOURS(timestamp '2010-01-01 12:00:00', timestamp '2010-01-01 12:59:59') = 0
 DECLARE EXTERNAL FUNCTION F_AGEINHOURS
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinhours' MODULE_NAME 'talvo';
 
+-- Whole hours from the first timestamp to the second as F_AGEINHOURS counts them, but NULL
+-- when that count is negative (a second timestamp less than an hour earlier still gives 0).
+-- example: F_AGEINHOURSNULL(timestamp '2010-01-01 12:00:00', timestamp '2010-01-01 11:00:01') = 0
+-- example: F_AGEINHOURSNULL(timestamp '2010-01-01 12:00:00', timestamp '2010-01-01 11:00:00') = NULL
 DECLARE EXTERNAL FUNCTION F_AGEINHOURSNULL
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinhoursnull' MODULE_NAME 'talvo';
 
+-- F_AGEINHOURS of the first two arguments, bounded: when the fourth argument is 1, a count
+-- below the third gives the third; otherwise, when the sixth is 1, a count above the fifth
+-- gives the fifth. A flag other than 1 switches its bound off; NULL when any argument is NULL.
+-- example: F_AGEINHOURSTHRESHOLD(timestamp '2010-01-01 00:00:00', timestamp '2010-01-02 12:00:00', 0, 1, 24, 1) = 24
+-- example: F_AGEINHOURSTHRESHOLD(timestamp '2010-01-02 12:00:00', timestamp '2010-01-01 00:00:00', 0, 1, 24, 1) = 0
 DECLARE EXTERNAL FUNCTION F_AGEINHOURSTHRESHOLD
   TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinhoursthreshold' MODULE_NAME 'talvo';
 
+-- F_AGEINHOURSTHRESHOLD (whole hours, bounded by the lower bound and flag, then the upper
+-- bound and flag), but NULL when the bounded count is negative.
+-- example: F_AGEINHOURSTHRESHOLDNULL(timestamp '2010-01-02 12:00:00', timestamp '2010-01-01 00:00:00', 0, 0, 24, 1) = NULL
+-- example: F_AGEINHOURSTHRESHOLDNULL(timestamp '2010-01-01 00:00:00', timestamp '2010-01-02 12:00:00', 0, 0, 24, 1) = 24
 DECLARE EXTERNAL FUNCTION F_AGEINHOURSTHRESHOLDNULL
   TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinhoursthresholdnull' MODULE_NAME 'talvo';
 
+-- The whole hours between two timestamps in either order: the absolute value of
+-- F_AGEINHOURS.
+-- example: F_HOURSBETWEEN(timestamp '2010-01-02 12:00:00', timestamp '2010-01-01 00:00:00') = 36
+-- example: F_HOURSBETWEEN(timestamp '2010-01-01 00:00:00', timestamp '2010-01-02 12:59:59') = 36
 DECLARE EXTERNAL FUNCTION F_HOURSBETWEEN
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'hoursbetween' MODULE_NAME 'talvo';
 
+-- Whole minutes from the first timestamp to the second, truncated toward zero; negative when
+-- the second is earlier; fractions of a second are ignored. Exact for timestamps from 1900 on.
+-- example: F_AGEINMINUTES(timestamp '2010-01-01 00:00:00', timestamp '2010-01-02 12:00:00') = 2160
+-- example: F_AGEINMINUTES(timestamp '2010-01-01 00:00:00', timestamp '2010-01-01 00:00:59.9') = 0
+-- example: F_AGEINMINUTES(timestamp '2010-01-01 00:01:30', timestamp '2010-01-01 00:00:00') = -1
 DECLARE EXTERNAL FUNCTION F_AGEINMINUTES
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinminutes' MODULE_NAME 'talvo';
 
+-- Whole minutes from the first timestamp to the second as F_AGEINMINUTES counts them, but
+-- NULL when that count is negative.
+-- example: F_AGEINMINUTESNULL(timestamp '2010-01-01 00:00:00', timestamp '2010-01-01 01:30:00') = 90
+-- example: F_AGEINMINUTESNULL(timestamp '2010-01-01 01:30:00', timestamp '2010-01-01 00:00:00') = NULL
 DECLARE EXTERNAL FUNCTION F_AGEINMINUTESNULL
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinminutesnull' MODULE_NAME 'talvo';
 
+-- F_AGEINMINUTES of the first two arguments, bounded: when the fourth argument is 1, a count
+-- below the third gives the third; otherwise, when the sixth is 1, a count above the fifth
+-- gives the fifth. A flag other than 1 switches its bound off; NULL when any argument is NULL.
+-- example: F_AGEINMINUTESTHRESHOLD(timestamp '2010-01-01 00:00:00', timestamp '2010-01-01 01:30:00', 0, 1, 60, 1) = 60
+-- example: F_AGEINMINUTESTHRESHOLD(timestamp '2010-01-01 00:00:00', timestamp '2010-01-01 00:10:00', 15, 1, 60, 1) = 15
 DECLARE EXTERNAL FUNCTION F_AGEINMINUTESTHRESHOLD
   TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinminutesthreshold' MODULE_NAME 'talvo';
 
+-- F_AGEINMINUTESTHRESHOLD (whole minutes, bounded by the lower bound and flag, then the upper
+-- bound and flag), but NULL when the bounded count is negative.
+-- example: F_AGEINMINUTESTHRESHOLDNULL(timestamp '2010-01-01 01:30:00', timestamp '2010-01-01 00:00:00', 0, 0, 60, 1) = NULL
+-- example: F_AGEINMINUTESTHRESHOLDNULL(timestamp '2010-01-01 01:30:00', timestamp '2010-01-01 00:00:00', 0, 1, 60, 1) = 0
 DECLARE EXTERNAL FUNCTION F_AGEINMINUTESTHRESHOLDNULL
   TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinminutesthresholdnull' MODULE_NAME 'talvo';
 
+-- The whole minutes between two timestamps in either order: the absolute value of
+-- F_AGEINMINUTES.
+-- example: F_MINUTESBETWEEN(timestamp '2010-01-01 01:30:00', timestamp '2010-01-01 00:00:00') = 90
 DECLARE EXTERNAL FUNCTION F_MINUTESBETWEEN
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'minutesbetween' MODULE_NAME 'talvo';
 
+-- Whole seconds from the first timestamp to the second; negative when the second is earlier;
+-- fractions of a second are ignored. A count beyond the 32-bit range (about 68 years) gives
+-- -2147483648. Exact for timestamps from 1900 on.
+-- example: F_AGEINSECONDS(timestamp '2010-01-01 00:00:00', timestamp '2010-01-02 12:00:00') = 129600
+-- example: F_AGEINSECONDS(timestamp '2010-01-01 00:00:00.9', timestamp '2010-01-01 00:00:01.1') = 1
+-- example: F_AGEINSECONDS(timestamp '2000-01-01 00:00:00', timestamp '2068-01-19 03:14:08') = -2147483648
 DECLARE EXTERNAL FUNCTION F_AGEINSECONDS
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinseconds' MODULE_NAME 'talvo';
 
+-- Whole seconds from the first timestamp to the second as F_AGEINSECONDS counts them, but
+-- NULL when that count is negative, and so also for a count beyond the 32-bit range.
+-- example: F_AGEINSECONDSNULL(timestamp '2010-01-01 00:00:00', timestamp '2010-01-01 01:00:00') = 3600
+-- example: F_AGEINSECONDSNULL(timestamp '2010-01-01 01:00:00', timestamp '2010-01-01 00:00:00') = NULL
+-- example: F_AGEINSECONDSNULL(timestamp '2000-01-01 00:00:00', timestamp '2068-01-19 03:14:08') = NULL
 DECLARE EXTERNAL FUNCTION F_AGEINSECONDSNULL
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinsecondsnull' MODULE_NAME 'talvo';
 
+-- F_AGEINSECONDS of the first two arguments, bounded: when the fourth argument is 1, a count
+-- below the third gives the third; otherwise, when the sixth is 1, a count above the fifth
+-- gives the fifth. A flag other than 1 switches its bound off; NULL when any argument is NULL.
+-- example: F_AGEINSECONDSTHRESHOLD(timestamp '2010-01-01 00:00:00', timestamp '2010-01-01 01:00:00', 0, 1, 600, 1) = 600
+-- example: F_AGEINSECONDSTHRESHOLD(timestamp '2010-01-01 01:00:00', timestamp '2010-01-01 00:00:00', 0, 1, 600, 1) = 0
 DECLARE EXTERNAL FUNCTION F_AGEINSECONDSTHRESHOLD
   TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinsecondsthreshold' MODULE_NAME 'talvo';
 
+-- F_AGEINSECONDSTHRESHOLD (whole seconds, bounded by the lower bound and flag, then the upper
+-- bound and flag), but NULL when the bounded count is negative.
+-- example: F_AGEINSECONDSTHRESHOLDNULL(timestamp '2010-01-01 01:00:00', timestamp '2010-01-01 00:00:00', 0, 0, 600, 1) = NULL
+-- example: F_AGEINSECONDSTHRESHOLDNULL(timestamp '2010-01-01 00:00:00', timestamp '2010-01-01 01:00:00', 0, 0, 600, 1) = 600
 DECLARE EXTERNAL FUNCTION F_AGEINSECONDSTHRESHOLDNULL
   TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinsecondsthresholdnull' MODULE_NAME 'talvo';
 
+-- The whole seconds between two timestamps in either order: the absolute value of
+-- F_AGEINSECONDS; a count beyond the 32-bit range stays -2147483648.
+-- example: F_SECONDSBETWEEN(timestamp '2010-01-01 01:00:00', timestamp '2010-01-01 00:00:00') = 3600
+-- example: F_SECONDSBETWEEN(timestamp '2000-01-01 00:00:00', timestamp '2068-01-19 03:14:08') = -2147483648
 DECLARE EXTERNAL FUNCTION F_SECONDSBETWEEN
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'secondsbetween' MODULE_NAME 'talvo';
 
+-- Working days from the first date to the second: the days between them (F_AGEINDAYS) less
+-- the days whose ISO weekday (1 = Monday ... 7 = Sunday) is a digit of the third argument, so
+-- 67 leaves out weekends and 7 Sundays; a code of 0 or below leaves out nothing. From a
+-- working day it is the number of working days after the first date up to and including the
+-- second; spans that start on a left-out day can give other values (Saturday to Sunday, 1).
+-- example: F_AGEINWORKINGDAYS(timestamp '2010-01-04 00:00:00', timestamp '2010-01-11 00:00:00', 67) = 5
+-- example: F_AGEINWORKINGDAYS(timestamp '2010-01-01 00:00:00', timestamp '2010-12-31 00:00:00', 67) = 260
+-- example: F_AGEINWORKINGDAYS(timestamp '2010-01-04 00:00:00', timestamp '2010-01-10 00:00:00', 67) = 4
+-- example: F_AGEINWORKINGDAYS(timestamp '2010-01-09 00:00:00', timestamp '2010-01-10 00:00:00', 67) = 1
 DECLARE EXTERNAL FUNCTION F_AGEINWORKINGDAYS
   TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinworkingdays' MODULE_NAME 'talvo';
 
+-- F_AGEINWORKINGDAYS bounded; the arguments are the two dates, the lower bound, its flag, the
+-- upper bound, its flag, and last the code of the left-out weekdays. When the lower flag is 1,
+-- a count below the lower bound gives the bound; otherwise, when the upper flag is 1, a count
+-- above the upper bound gives that bound. NULL when any argument is NULL.
+-- example: F_AGEINWORKINGDAYSTHRESHOLD(timestamp '2010-01-11 00:00:00', timestamp '2010-01-04 00:00:00', 0, 1, 0, 0, 67) = 0
+-- example: F_AGEINWORKINGDAYSTHRESHOLD(timestamp '2010-01-01 00:00:00', timestamp '2010-12-31 00:00:00', 0, 1, 250, 1, 67) = 250
 DECLARE EXTERNAL FUNCTION F_AGEINWORKINGDAYSTHRESHOLD
   TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinworkingdaysthreshold' MODULE_NAME 'talvo';
 
+-- The working days between two dates in either order: the absolute value of
+-- F_AGEINWORKINGDAYS with the same code of left-out ISO weekdays (67 for weekends).
+-- example: F_WORKINGDAYSBETWEEN(timestamp '2010-01-11 00:00:00', timestamp '2010-01-04 00:00:00', 67) = 5
+-- example: F_WORKINGDAYSBETWEEN(timestamp '2010-01-04 00:00:00', timestamp '2010-01-11 00:00:00', 0) = 7
 DECLARE EXTERNAL FUNCTION F_WORKINGDAYSBETWEEN
   TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'workingdaysbetween' MODULE_NAME 'talvo';
 
+-- The number of days from the earlier to the later date, both included, whose ISO weekday
+-- (1 = Monday ... 7 = Sunday) is the third argument; the order of the dates does not matter,
+-- and a weekday outside 1 to 7 gives 0.
+-- example: F_COUNTWEEKDAYS(timestamp '2010-01-04 00:00:00', timestamp '2010-01-11 00:00:00', 1) = 2
+-- example: F_COUNTWEEKDAYS(timestamp '2010-01-11 00:00:00', timestamp '2010-01-04 00:00:00', 7) = 1
+-- example: F_COUNTWEEKDAYS(timestamp '2010-01-04 00:00:00', timestamp '2010-01-11 00:00:00', 9) = 0
 DECLARE EXTERNAL FUNCTION F_COUNTWEEKDAYS
   TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'countweekdays' MODULE_NAME 'talvo';
 
+-- The first timestamp minus the second (positive when the first is later) as a real number
+-- in the unit of the third argument: 't' days, 'h' hours, 'm' minutes, 's' seconds; any other
+-- unit, capitals and longer texts included, gives 0. Fractions of a second are ignored.
+-- example: F_ZEITDIFFERENZ(timestamp '2010-01-02 12:00:00', timestamp '2010-01-01 00:00:00', 't') = 1.5
+-- example: F_ZEITDIFFERENZ(timestamp '2010-01-01 00:00:00', timestamp '2010-01-02 12:00:00', 'm') = -2160
+-- example: F_ZEITDIFFERENZ(timestamp '2010-01-01 08:00:00', timestamp '2010-01-01 00:00:00', 't') = 0.3333333333333333
+-- example: F_ZEITDIFFERENZ(timestamp '2010-01-02 12:00:00', timestamp '2010-01-01 00:00:00', 'H') = 0
 DECLARE EXTERNAL FUNCTION F_ZEITDIFFERENZ
   TIMESTAMP NULL, TIMESTAMP NULL, CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS DOUBLE PRECISION FREE_IT
