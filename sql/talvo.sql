@@ -758,121 +758,196 @@ DECLARE EXTERNAL FUNCTION F_ZEITDIFFERENZ
 
 -- Period boundaries
 
+-- The Sunday that begins the Sunday-to-Saturday week of the timestamp, at 00:00:00.
+-- example: F_FIRSTDAYWEEK(timestamp '2010-01-06 14:30:00') = timestamp '2010-01-03 00:00:00'
+-- example: F_FIRSTDAYWEEK(timestamp '2010-01-01 00:00:00') = timestamp '2009-12-27 00:00:00'
 DECLARE EXTERNAL FUNCTION F_FIRSTDAYWEEK
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'firstdayweek' MODULE_NAME 'talvo';
 
+-- The Saturday that ends the Sunday-to-Saturday week of the timestamp, at 00:00:00.
+-- example: F_LASTDAYWEEK(timestamp '2010-01-06 14:30:00') = timestamp '2010-01-09 00:00:00'
+-- example: F_LASTDAYWEEK(timestamp '2010-01-03 00:00:00') = timestamp '2010-01-09 00:00:00'
 DECLARE EXTERNAL FUNCTION F_LASTDAYWEEK
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'lastdayweek' MODULE_NAME 'talvo';
 
+-- The Monday that begins the Monday-to-Sunday week of the timestamp, at 00:00:00; a Sunday
+-- counts into the week that begins the next day, so it gives the following Monday.
+-- example: F_FIRSTDAYWEEKISO(timestamp '2010-01-06 14:30:00') = timestamp '2010-01-04 00:00:00'
+-- example: F_FIRSTDAYWEEKISO(timestamp '2010-01-10 00:00:00') = timestamp '2010-01-11 00:00:00'
 DECLARE EXTERNAL FUNCTION F_FIRSTDAYWEEKISO
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'firstdayweekiso' MODULE_NAME 'talvo';
 
+-- The Sunday that ends the Monday-to-Sunday week of the timestamp, at 00:00:00; a Sunday
+-- counts into the week that begins the next day, so it gives the Sunday a week later.
+-- example: F_LASTDAYWEEKISO(timestamp '2010-01-06 14:30:00') = timestamp '2010-01-10 00:00:00'
+-- example: F_LASTDAYWEEKISO(timestamp '2010-01-10 00:00:00') = timestamp '2010-01-17 00:00:00'
 DECLARE EXTERNAL FUNCTION F_LASTDAYWEEKISO
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'lastdayweekiso' MODULE_NAME 'talvo';
 
+-- The Sunday that begins the Sunday-to-Saturday week after the timestamp's, at 00:00:00.
+-- example: F_FIRSTDAYNEXTWEEK(timestamp '2010-01-06 14:30:00') = timestamp '2010-01-10 00:00:00'
+-- example: F_FIRSTDAYNEXTWEEK(timestamp '2009-12-31 00:00:00') = timestamp '2010-01-03 00:00:00'
 DECLARE EXTERNAL FUNCTION F_FIRSTDAYNEXTWEEK
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'firstdaynextweek' MODULE_NAME 'talvo';
 
+-- The Saturday that ends the Sunday-to-Saturday week after the timestamp's, at 00:00:00.
+-- example: F_LASTDAYNEXTWEEK(timestamp '2010-01-06 14:30:00') = timestamp '2010-01-16 00:00:00'
 DECLARE EXTERNAL FUNCTION F_LASTDAYNEXTWEEK
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'lastdaynextweek' MODULE_NAME 'talvo';
 
+-- The Monday that begins the Monday-to-Sunday week after the timestamp's, at 00:00:00; a
+-- Sunday counts into the week that begins the next day, so it gives the Monday 8 days later.
+-- example: F_FIRSTDAYNEXTWEEKISO(timestamp '2010-01-06 14:30:00') = timestamp '2010-01-11 00:00:00'
+-- example: F_FIRSTDAYNEXTWEEKISO(timestamp '2010-01-10 00:00:00') = timestamp '2010-01-18 00:00:00'
 DECLARE EXTERNAL FUNCTION F_FIRSTDAYNEXTWEEKISO
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'firstdaynextweekiso' MODULE_NAME 'talvo';
 
+-- The Sunday that ends the Monday-to-Sunday week after the timestamp's, at 00:00:00; a Sunday
+-- counts into the week that begins the next day.
+-- example: F_LASTDAYNEXTWEEKISO(timestamp '2010-01-06 14:30:00') = timestamp '2010-01-17 00:00:00'
+-- example: F_LASTDAYNEXTWEEKISO(timestamp '2010-01-10 00:00:00') = timestamp '2010-01-24 00:00:00'
 DECLARE EXTERNAL FUNCTION F_LASTDAYNEXTWEEKISO
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'lastdaynextweekiso' MODULE_NAME 'talvo';
 
+-- The Sunday that begins the Sunday-to-Saturday week before the timestamp's, at 00:00:00;
+-- NULL when it would lie before the year 1.
+-- example: F_FIRSTDAYLASTWEEK(timestamp '2010-01-06 14:30:00') = timestamp '2009-12-27 00:00:00'
+-- example: F_FIRSTDAYLASTWEEK(timestamp '0001-01-03 00:00:00') = NULL
 DECLARE EXTERNAL FUNCTION F_FIRSTDAYLASTWEEK
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'firstdaylastweek' MODULE_NAME 'talvo';
 
+-- The Saturday that ends the Sunday-to-Saturday week before the timestamp's, at 00:00:00.
+-- example: F_LASTDAYLASTWEEK(timestamp '2010-01-06 14:30:00') = timestamp '2010-01-02 00:00:00'
 DECLARE EXTERNAL FUNCTION F_LASTDAYLASTWEEK
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'lastdaylastweek' MODULE_NAME 'talvo';
 
+-- The Monday that begins the Monday-to-Sunday week before the timestamp's, at 00:00:00; a
+-- Sunday counts into the week that begins the next day, so it gives the Monday 6 days before.
+-- example: F_FIRSTDAYLASTWEEKISO(timestamp '2010-01-06 14:30:00') = timestamp '2009-12-28 00:00:00'
+-- example: F_FIRSTDAYLASTWEEKISO(timestamp '2010-01-10 00:00:00') = timestamp '2010-01-04 00:00:00'
 DECLARE EXTERNAL FUNCTION F_FIRSTDAYLASTWEEKISO
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'firstdaylastweekiso' MODULE_NAME 'talvo';
 
+-- The Sunday that ends the Monday-to-Sunday week before the timestamp's, at 00:00:00; a
+-- Sunday counts into the week that begins the next day, so it gives that Sunday itself.
+-- example: F_LASTDAYLASTWEEKISO(timestamp '2010-01-06 14:30:00') = timestamp '2010-01-03 00:00:00'
+-- example: F_LASTDAYLASTWEEKISO(timestamp '2010-01-10 00:00:00') = timestamp '2010-01-10 00:00:00'
 DECLARE EXTERNAL FUNCTION F_LASTDAYLASTWEEKISO
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'lastdaylastweekiso' MODULE_NAME 'talvo';
 
+-- The first day of the timestamp's month, at 00:00:00.
+-- example: F_FIRSTDAYMONTH(timestamp '2010-11-15 09:00:00') = timestamp '2010-11-01 00:00:00'
 DECLARE EXTERNAL FUNCTION F_FIRSTDAYMONTH
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'firstdaymonth' MODULE_NAME 'talvo';
 
+-- The last day of the timestamp's month, at 00:00:00.
+-- example: F_LASTDAYMONTH(timestamp '2000-02-10 09:00:00') = timestamp '2000-02-29 00:00:00'
+-- example: F_LASTDAYMONTH(timestamp '1900-02-10 00:00:00') = timestamp '1900-02-28 00:00:00'
 DECLARE EXTERNAL FUNCTION F_LASTDAYMONTH
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'lastdaymonth' MODULE_NAME 'talvo';
 
+-- The first day of the month before the timestamp's, at 00:00:00.
+-- example: F_FIRSTDAYLASTMONTH(timestamp '2010-01-15 09:00:00') = timestamp '2009-12-01 00:00:00'
 DECLARE EXTERNAL FUNCTION F_FIRSTDAYLASTMONTH
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'firstdaylastmonth' MODULE_NAME 'talvo';
 
+-- The last day of the month before the timestamp's, at 00:00:00.
+-- example: F_LASTDAYLASTMONTH(timestamp '2010-03-31 09:00:00') = timestamp '2010-02-28 00:00:00'
+-- example: F_LASTDAYLASTMONTH(timestamp '2010-01-15 00:00:00') = timestamp '2009-12-31 00:00:00'
 DECLARE EXTERNAL FUNCTION F_LASTDAYLASTMONTH
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'lastdaylastmonth' MODULE_NAME 'talvo';
 
+-- The first day of the month after the timestamp's, at 00:00:00.
+-- example: F_FIRSTDAYNEXTMONTH(timestamp '2010-12-31 23:59:59') = timestamp '2011-01-01 00:00:00'
 DECLARE EXTERNAL FUNCTION F_FIRSTDAYNEXTMONTH
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'firstdaynextmonth' MODULE_NAME 'talvo';
 
+-- The last day of the month after the timestamp's, at 00:00:00.
+-- example: F_LASTDAYNEXTMONTH(timestamp '2012-01-15 09:00:00') = timestamp '2012-02-29 00:00:00'
+-- example: F_LASTDAYNEXTMONTH(timestamp '2010-12-15 00:00:00') = timestamp '2011-01-31 00:00:00'
 DECLARE EXTERNAL FUNCTION F_LASTDAYNEXTMONTH
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'lastdaynextmonth' MODULE_NAME 'talvo';
 
+-- The first day of the timestamp's quarter (1 January, 1 April, 1 July or 1 October), at
+-- 00:00:00.
+-- example: F_FIRSTDAYQUARTER(timestamp '2010-11-15 09:00:00') = timestamp '2010-10-01 00:00:00'
+-- example: F_FIRSTDAYQUARTER(timestamp '2010-03-31 00:00:00') = timestamp '2010-01-01 00:00:00'
 DECLARE EXTERNAL FUNCTION F_FIRSTDAYQUARTER
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'firstdayquarter' MODULE_NAME 'talvo';
 
+-- The last day of the timestamp's quarter (31 March, 30 June, 30 September or 31 December),
+-- at 00:00:00.
+-- example: F_LASTDAYQUARTER(timestamp '2010-04-01 09:00:00') = timestamp '2010-06-30 00:00:00'
 DECLARE EXTERNAL FUNCTION F_LASTDAYQUARTER
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'lastdayquarter' MODULE_NAME 'talvo';
 
+-- The first day of the quarter before the timestamp's, at 00:00:00.
+-- example: F_FIRSTDAYLASTQUARTER(timestamp '2010-02-15 09:00:00') = timestamp '2009-10-01 00:00:00'
+-- example: F_FIRSTDAYLASTQUARTER(timestamp '2010-11-15 00:00:00') = timestamp '2010-07-01 00:00:00'
 DECLARE EXTERNAL FUNCTION F_FIRSTDAYLASTQUARTER
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'firstdaylastquarter' MODULE_NAME 'talvo';
 
+-- The last day of the quarter before the timestamp's, at 00:00:00.
+-- example: F_LASTDAYLASTQUARTER(timestamp '2010-11-15 09:00:00') = timestamp '2010-09-30 00:00:00'
+-- example: F_LASTDAYLASTQUARTER(timestamp '2010-02-15 00:00:00') = timestamp '2009-12-31 00:00:00'
 DECLARE EXTERNAL FUNCTION F_LASTDAYLASTQUARTER
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'lastdaylastquarter' MODULE_NAME 'talvo';
 
+-- The first day of the quarter after the timestamp's, at 00:00:00.
+-- example: F_FIRSTDAYNEXTQUARTER(timestamp '2010-11-15 09:00:00') = timestamp '2011-01-01 00:00:00'
 DECLARE EXTERNAL FUNCTION F_FIRSTDAYNEXTQUARTER
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'firstdaynextquarter' MODULE_NAME 'talvo';
 
+-- The last day of the quarter after the timestamp's, at 00:00:00; NULL when it would lie
+-- after the year 9999.
+-- example: F_LASTDAYNEXTQUARTER(timestamp '2010-11-15 09:00:00') = timestamp '2011-03-31 00:00:00'
+-- example: F_LASTDAYNEXTQUARTER(timestamp '9999-11-15 00:00:00') = NULL
 DECLARE EXTERNAL FUNCTION F_LASTDAYNEXTQUARTER
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
