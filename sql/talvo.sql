@@ -955,115 +955,232 @@ DECLARE EXTERNAL FUNCTION F_LASTDAYNEXTQUARTER
 
 -- Date arithmetic, encoding and conversion
 
+-- The timestamp moved by a number of seconds (back for a negative number), in whole seconds:
+-- the fraction of the second is dropped; NULL when the result would lie outside the years 1
+-- to 9999.
+-- example: F_ADDSECOND(timestamp '2009-12-31 23:59:59', 1) = timestamp '2010-01-01 00:00:00'
+-- example: F_ADDSECOND(timestamp '2012-03-01 00:00:00', -86400) = timestamp '2012-02-29 00:00:00'
+-- example: F_ADDSECOND(timestamp '2010-01-01 12:00:00.5', 0) = timestamp '2010-01-01 12:00:00'
 DECLARE EXTERNAL FUNCTION F_ADDSECOND
   TIMESTAMP NULL, INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'addsecond' MODULE_NAME 'talvo';
 
+-- The timestamp moved by a number of minutes (back for a negative number), in whole seconds:
+-- the fraction of the second is dropped; NULL when the result would lie outside the years 1
+-- to 9999.
+-- example: F_ADDMINUTE(timestamp '2010-01-01 00:00:30', -1) = timestamp '2009-12-31 23:59:30'
+-- example: F_ADDMINUTE(timestamp '2010-01-01 23:30:00', 90) = timestamp '2010-01-02 01:00:00'
 DECLARE EXTERNAL FUNCTION F_ADDMINUTE
   TIMESTAMP NULL, INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'addminute' MODULE_NAME 'talvo';
 
+-- The timestamp moved by a number of hours (back for a negative number), in whole seconds:
+-- the fraction of the second is dropped; NULL when the result would lie outside the years 1
+-- to 9999.
+-- example: F_ADDHOUR(timestamp '2010-01-01 23:30:00', 1) = timestamp '2010-01-02 00:30:00'
+-- example: F_ADDHOUR(timestamp '2000-01-01 00:00:00', 1000000) = timestamp '2114-01-29 16:00:00'
 DECLARE EXTERNAL FUNCTION F_ADDHOUR
   TIMESTAMP NULL, INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'addhour' MODULE_NAME 'talvo';
 
+-- The timestamp moved by a number of days (back for a negative number), keeping the time of
+-- day in whole seconds; NULL when the result would lie outside the years 1 to 9999.
+-- example: F_ADDDAY(timestamp '2010-01-01 13:14:15.1234', -1) = timestamp '2009-12-31 13:14:15'
+-- example: F_ADDDAY(timestamp '2000-01-01 00:00:00', 100000) = timestamp '2273-10-16 00:00:00'
+-- example: F_ADDDAY(timestamp '9999-12-31 00:00:00', 1) = NULL
 DECLARE EXTERNAL FUNCTION F_ADDDAY
   TIMESTAMP NULL, INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'addday' MODULE_NAME 'talvo';
 
+-- The timestamp moved by a number of weeks of seven days (back for a negative number),
+-- keeping the time of day in whole seconds; NULL outside the years 1 to 9999.
+-- example: F_ADDWEEK(timestamp '2010-01-04 08:00:00', 52) = timestamp '2011-01-03 08:00:00'
+-- example: F_ADDWEEK(timestamp '2010-01-04 00:00:00', -1) = timestamp '2009-12-28 00:00:00'
 DECLARE EXTERNAL FUNCTION F_ADDWEEK
   TIMESTAMP NULL, INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'addweek' MODULE_NAME 'talvo';
 
+-- The timestamp moved by a number of calendar months (back for a negative number), the day
+-- cut to the last day of the resulting month, the time of day kept in whole seconds; NULL
+-- outside the years 1 to 9999.
+-- example: F_ADDMONTH(timestamp '2010-01-31 00:00:00', 1) = timestamp '2010-02-28 00:00:00'
+-- example: F_ADDMONTH(timestamp '2012-01-31 10:20:30', 1) = timestamp '2012-02-29 10:20:30'
+-- example: F_ADDMONTH(timestamp '2010-08-15 00:00:00', -20) = timestamp '2008-12-15 00:00:00'
 DECLARE EXTERNAL FUNCTION F_ADDMONTH
   TIMESTAMP NULL, INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'addmonth' MODULE_NAME 'talvo';
 
+-- The timestamp moved by a number of years (back for a negative number), the time of day
+-- kept in whole seconds; 29 February into a year without that day gives 1 March (F_ADDMONTH
+-- by 12 months gives 28 February); NULL outside the years 1 to 9999.
+-- example: F_ADDYEAR(timestamp '2012-02-29 00:00:00', 1) = timestamp '2013-03-01 00:00:00'
+-- example: F_ADDYEAR(timestamp '2012-02-29 00:00:00', 4) = timestamp '2016-02-29 00:00:00'
+-- example: F_ADDYEAR(timestamp '2010-06-15 12:00:00', -10) = timestamp '2000-06-15 12:00:00'
 DECLARE EXTERNAL FUNCTION F_ADDYEAR
   TIMESTAMP NULL, INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'addyear' MODULE_NAME 'talvo';
 
+-- The timestamp moved by days, months and years (the second, third and fourth arguments, each
+-- may be negative): first the months and years, the day cut to the last day of the resulting
+-- month (29 February into a year without it gives 28 February), then the days; the time of
+-- day kept in whole seconds; NULL outside the years 1 to 9999.
+-- example: F_INCDATE(timestamp '2010-01-31 00:00:00', 0, 1, 0) = timestamp '2010-02-28 00:00:00'
+-- example: F_INCDATE(timestamp '2010-01-31 00:00:00', 1, 1, 0) = timestamp '2010-03-01 00:00:00'
+-- example: F_INCDATE(timestamp '2012-02-29 00:00:00', 0, 0, 1) = timestamp '2013-02-28 00:00:00'
 DECLARE EXTERNAL FUNCTION F_INCDATE
   TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'incdate' MODULE_NAME 'talvo';
 
+-- The timestamp moved as F_INCDATE moves it (days, months, years), then by hours, minutes and
+-- seconds (the fifth to seventh arguments, each may be negative); in whole seconds; NULL
+-- outside the years 1 to 9999.
+-- example: F_INCDATETIME(timestamp '2010-12-31 23:00:00', 0, 0, 0, 1, 30, 0) = timestamp '2011-01-01 00:30:00'
+-- example: F_INCDATETIME(timestamp '2010-01-31 12:00:00', 0, 1, 0, 12, 0, 0) = timestamp '2010-03-01 00:00:00'
 DECLARE EXTERNAL FUNCTION F_INCDATETIME
   TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'incdatetime' MODULE_NAME 'talvo';
 
+-- The date of a year, month and day (in this order); a day past the end of the month carries
+-- into the next month (31 April is 1 May); NULL for a month outside 1 to 12, a day outside 1
+-- to 31 or a date outside the years 1 to 9999.
+-- example: F_ENCODEDATE(2010, 3, 5) = date '2010-03-05'
+-- example: F_ENCODEDATE(2010, 4, 31) = date '2010-05-01'
+-- example: F_ENCODEDATE(2010, 13, 1) = NULL
 DECLARE EXTERNAL FUNCTION F_ENCODEDATE
   INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS DATE FREE_IT
   ENTRY_POINT 'encodedate' MODULE_NAME 'talvo';
 
+-- The date of a year, month and day (in this order), as F_ENCODEDATE, but NULL also for a
+-- day that the month does not have.
+-- example: F_ENCODEDATENULL(2012, 2, 29) = date '2012-02-29'
+-- example: F_ENCODEDATENULL(2010, 2, 29) = NULL
+-- example: F_ENCODEDATENULL(2010, 4, 31) = NULL
 DECLARE EXTERNAL FUNCTION F_ENCODEDATENULL
   INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS DATE FREE_IT
   ENTRY_POINT 'encodedatenull' MODULE_NAME 'talvo';
 
+-- The timestamp at 00:00:00 of a day, month and year (in this order); a day past the end of
+-- the month carries into the next month; NULL for a month outside 1 to 12, a day outside 1 to
+-- 31 or a date outside the years 1 to 9999.
+-- example: F_R_ENCODEDATE(5, 3, 2010) = timestamp '2010-03-05 00:00:00'
+-- example: F_R_ENCODEDATE(31, 4, 2010) = timestamp '2010-05-01 00:00:00'
+-- example: F_R_ENCODEDATE(32, 1, 2010) = NULL
 DECLARE EXTERNAL FUNCTION F_R_ENCODEDATE
   INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'r_encodedate' MODULE_NAME 'talvo';
 
+-- The timestamp of a year, month, day, hour, minute and second (in this order); a day past
+-- the end of the month carries into the next month; NULL for a month outside 1 to 12, a day
+-- outside 1 to 31, an hour outside 0 to 23, a minute or second outside 0 to 59.
+-- example: F_ENCODETIMESTAMP(2010, 1, 1, 12, 30, 0) = timestamp '2010-01-01 12:30:00'
+-- example: F_ENCODETIMESTAMP(2010, 1, 1, 24, 0, 0) = NULL
 DECLARE EXTERNAL FUNCTION F_ENCODETIMESTAMP
   INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'encodetimestamp' MODULE_NAME 'talvo';
 
+-- The timestamp of a day, month, year, hour, minute and second (in this order); a day past
+-- the end of the month carries into the next month; NULL for a month outside 1 to 12, a day
+-- outside 1 to 31, an hour outside 0 to 23, a minute or second outside 0 to 59.
+-- example: F_R_ENCODEDATETIME(1, 1, 2010, 12, 30, 0) = timestamp '2010-01-01 12:30:00'
+-- example: F_R_ENCODEDATETIME(1, 1, 2010, 12, 30, 60) = NULL
 DECLARE EXTERNAL FUNCTION F_R_ENCODEDATETIME
   INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'r_encodedatetime' MODULE_NAME 'talvo';
 
+-- The time of day of an hour, minute and second; NULL for an hour outside 0 to 23 or a
+-- minute or second outside 0 to 59.
+-- example: F_ENCODETIME(23, 59, 59) = time '23:59:59'
+-- example: F_ENCODETIME(24, 0, 0) = NULL
+-- example: F_ENCODETIME(12, 60, 0) = NULL
 DECLARE EXTERNAL FUNCTION F_ENCODETIME
   INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS TIME FREE_IT
   ENTRY_POINT 'encodetime' MODULE_NAME 'talvo';
 
+-- The time of day of an hour, minute and second, the same as F_ENCODETIME: NULL for an hour
+-- outside 0 to 23 or a minute or second outside 0 to 59.
+-- example: F_ENCODETIMENULL(0, 0, 1) = time '00:00:01'
+-- example: F_ENCODETIMENULL(12, 0, 60) = NULL
 DECLARE EXTERNAL FUNCTION F_ENCODETIMENULL
   INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS TIME FREE_IT
   ENTRY_POINT 'encodetimenull' MODULE_NAME 'talvo';
 
+-- The timestamp as a real number of days: the day number counted from 17 November 1858
+-- (day 0, the Modified Julian Day) plus the time of day as a fraction of a day.
+-- example: F_DATETODOUBLE(timestamp '2010-01-01 12:00:00') = 55197.5
+-- example: F_DATETODOUBLE(timestamp '1858-11-17 06:00:00') = 0.25
 DECLARE EXTERNAL FUNCTION F_DATETODOUBLE
   TIMESTAMP NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'datetodouble' MODULE_NAME 'talvo';
 
+-- The time of day of the timestamp as a fraction of a day, 0 to below 1; the date is ignored.
+-- example: F_TIMETODOUBLE(timestamp '2010-01-01 18:00:00') = 0.75
+-- example: F_TIMETODOUBLE(timestamp '1999-12-31 00:00:00') = 0
 DECLARE EXTERNAL FUNCTION F_TIMETODOUBLE
   TIMESTAMP NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'timetodouble' MODULE_NAME 'talvo';
 
+-- The timestamp of a real number of days counted from 17 November 1858 (the inverse of
+-- F_DATETODOUBLE), to the ten-thousandth of a second; negative numbers count back from that
+-- day; NULL for NaN, infinities and days outside the years 1 to 9999.
+-- example: F_DOUBLETODATE(55197.5) = timestamp '2010-01-01 12:00:00'
+-- example: F_DOUBLETODATE(-0.75) = timestamp '1858-11-16 06:00:00'
+-- example: F_DOUBLETODATE(1e9) = NULL
 DECLARE EXTERNAL FUNCTION F_DOUBLETODATE
   DOUBLE PRECISION NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'doubletodate' MODULE_NAME 'talvo';
 
+-- The time of day of a real number of days (its fraction of a day), to the ten-thousandth of
+-- a second, as a timestamp on the day 0 of that count, 17 November 1858; the whole days are
+-- dropped.
+-- example: F_DOUBLETOTIME(55197.5) = timestamp '1858-11-17 12:00:00'
+-- example: F_DOUBLETOTIME(0.75) = timestamp '1858-11-17 18:00:00'
 DECLARE EXTERNAL FUNCTION F_DOUBLETOTIME
   DOUBLE PRECISION NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'doubletotime' MODULE_NAME 'talvo';
 
+-- The hours to add to the server's local standard time to reach UTC, from the server's time
+-- zone: positive west of Greenwich, -1 for Central European Time, 0 for UTC; daylight saving
+-- time is not included.
+-- example: iif(F_TZVALUE_TO_UTC() between -14 and 12, 1e0, 0e0) = 1
 DECLARE EXTERNAL FUNCTION F_TZVALUE_TO_UTC
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'tzvalue_to_utc' MODULE_NAME 'talvo';
 
+-- The timestamp read as UTC, converted to the server's local time (its time zone, daylight
+-- saving time applied as the zone's rules say: 12:00 UTC on 1 July 2010 is 14:00 in Berlin),
+-- in whole seconds; NULL outside the years 1 to 9999.
+-- example: F_LOCAL2UTC(F_UTC2LOCAL(timestamp '2010-01-15 12:00:00')) = timestamp '2010-01-15 12:00:00'
+-- example: F_LOCAL2UTC(F_UTC2LOCAL(timestamp '2010-07-15 12:00:00.5')) = timestamp '2010-07-15 12:00:00'
 DECLARE EXTERNAL FUNCTION F_UTC2LOCAL
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'utc2local' MODULE_NAME 'talvo';
 
+-- The timestamp read as the server's local time (its time zone, daylight saving time applied
+-- as the zone's rules say: 14:00 on 1 July 2010 in Berlin is 12:00 UTC), converted to UTC, in
+-- whole seconds; NULL outside the years 1 to 9999.
+-- example: F_UTC2LOCAL(F_LOCAL2UTC(timestamp '2010-01-15 12:00:00')) = timestamp '2010-01-15 12:00:00'
+-- example: F_UTC2LOCAL(F_LOCAL2UTC(timestamp '2010-07-15 12:00:00')) = timestamp '2010-07-15 12:00:00'
 DECLARE EXTERNAL FUNCTION F_LOCAL2UTC
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
