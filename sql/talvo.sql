@@ -1188,71 +1188,122 @@ DECLARE EXTERNAL FUNCTION F_LOCAL2UTC
 
 -- Movable feasts
 
+-- Easter Sunday of a year (Gregorian calendar), at 00:00:00. A year below 100 is taken as two
+-- digits: 81 to 99 are 1981 to 1999, every other (0 to 80, and negative numbers) has 2000
+-- added; NULL when the year so taken lies outside 1 to 9999.
+-- example: F_OSTERDATUM(2010) = timestamp '2010-04-04 00:00:00'
+-- example: F_OSTERDATUM(1954) = timestamp '1954-04-18 00:00:00'
+-- example: F_OSTERDATUM(99) = timestamp '1999-04-04 00:00:00'
+-- example: F_OSTERDATUM(10000) = NULL
 DECLARE EXTERNAL FUNCTION F_OSTERDATUM
   INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'osterdatum' MODULE_NAME 'talvo';
 
+-- Easter Monday of a year, the day after Easter Sunday (F_OSTERDATUM, with its two-digit
+-- years), at 00:00:00.
+-- example: F_OSTERMONTAG(2010) = timestamp '2010-04-05 00:00:00'
+-- example: F_OSTERMONTAG(2011) = timestamp '2011-04-25 00:00:00'
 DECLARE EXTERNAL FUNCTION F_OSTERMONTAG
   INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'ostermontag' MODULE_NAME 'talvo';
 
+-- Holy Saturday of a year, the day before Easter Sunday (F_OSTERDATUM, with its two-digit
+-- years), at 00:00:00.
+-- example: F_OSTERSAMSTAG(2010) = timestamp '2010-04-03 00:00:00'
 DECLARE EXTERNAL FUNCTION F_OSTERSAMSTAG
   INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'ostersamstag' MODULE_NAME 'talvo';
 
+-- Good Friday of a year, two days before Easter Sunday (F_OSTERDATUM, with its two-digit
+-- years), at 00:00:00.
+-- example: F_KARFREITAG(2010) = timestamp '2010-04-02 00:00:00'
+-- example: F_KARFREITAG(2008) = timestamp '2008-03-21 00:00:00'
 DECLARE EXTERNAL FUNCTION F_KARFREITAG
   INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'karfreitag' MODULE_NAME 'talvo';
 
+-- Maundy Thursday of a year, three days before Easter Sunday (F_OSTERDATUM, with its
+-- two-digit years), at 00:00:00.
+-- example: F_GRUENDONNERSTAG(2010) = timestamp '2010-04-01 00:00:00'
 DECLARE EXTERNAL FUNCTION F_GRUENDONNERSTAG
   INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'gruendonnerstag' MODULE_NAME 'talvo';
 
+-- Palm Sunday of a year, a week before Easter Sunday (F_OSTERDATUM, with its two-digit
+-- years), at 00:00:00.
+-- example: F_PALMSONNTAG(2010) = timestamp '2010-03-28 00:00:00'
 DECLARE EXTERNAL FUNCTION F_PALMSONNTAG
   INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'palmsonntag' MODULE_NAME 'talvo';
 
+-- Ash Wednesday of a year, 46 days before Easter Sunday (F_OSTERDATUM, with its two-digit
+-- years), at 00:00:00.
+-- example: F_ASCHERMITTWOCH(2010) = timestamp '2010-02-17 00:00:00'
+-- example: F_ASCHERMITTWOCH(2008) = timestamp '2008-02-06 00:00:00'
 DECLARE EXTERNAL FUNCTION F_ASCHERMITTWOCH
   INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'aschermittwoch' MODULE_NAME 'talvo';
 
+-- Shrove Tuesday (the last day of carnival) of a year, 47 days before Easter Sunday
+-- (F_OSTERDATUM, with its two-digit years), at 00:00:00.
+-- example: F_KARNEVALSDIENSTAG(2010) = timestamp '2010-02-16 00:00:00'
 DECLARE EXTERNAL FUNCTION F_KARNEVALSDIENSTAG
   INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'karnevalsdienstag' MODULE_NAME 'talvo';
 
+-- Rose Monday (the Monday of carnival) of a year, 48 days before Easter Sunday
+-- (F_OSTERDATUM, with its two-digit years), at 00:00:00.
+-- example: F_ROSENMONTAG(2010) = timestamp '2010-02-15 00:00:00'
 DECLARE EXTERNAL FUNCTION F_ROSENMONTAG
   INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'rosenmontag' MODULE_NAME 'talvo';
 
+-- The Thursday of carnival of a year, 52 days before Easter Sunday (F_OSTERDATUM, with its
+-- two-digit years), at 00:00:00.
+-- example: F_WEIBERFASTNACHT(2010) = timestamp '2010-02-11 00:00:00'
 DECLARE EXTERNAL FUNCTION F_WEIBERFASTNACHT
   INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'weiberfastnacht' MODULE_NAME 'talvo';
 
+-- Ascension Day of a year, 39 days after Easter Sunday (F_OSTERDATUM, with its two-digit
+-- years), at 00:00:00.
+-- example: F_HIMMELFAHRT(2010) = timestamp '2010-05-13 00:00:00'
+-- example: F_HIMMELFAHRT(2011) = timestamp '2011-06-02 00:00:00'
 DECLARE EXTERNAL FUNCTION F_HIMMELFAHRT
   INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'himmelfahrt' MODULE_NAME 'talvo';
 
+-- Whit Sunday (Pentecost) of a year, 49 days after Easter Sunday (F_OSTERDATUM, with its
+-- two-digit years), at 00:00:00.
+-- example: F_PFINGSTSONNTAG(2010) = timestamp '2010-05-23 00:00:00'
 DECLARE EXTERNAL FUNCTION F_PFINGSTSONNTAG
   INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'pfingstsonntag' MODULE_NAME 'talvo';
 
+-- Whit Monday of a year, 50 days after Easter Sunday (F_OSTERDATUM, with its two-digit
+-- years), at 00:00:00.
+-- example: F_PFINGSTMONTAG(2010) = timestamp '2010-05-24 00:00:00'
 DECLARE EXTERNAL FUNCTION F_PFINGSTMONTAG
   INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'pfingstmontag' MODULE_NAME 'talvo';
 
+-- Corpus Christi of a year, 60 days after Easter Sunday (F_OSTERDATUM, with its two-digit
+-- years), at 00:00:00.
+-- example: F_FRONLEICHNAM(2010) = timestamp '2010-06-03 00:00:00'
+-- example: F_FRONLEICHNAM(2011) = timestamp '2011-06-23 00:00:00'
 DECLARE EXTERNAL FUNCTION F_FRONLEICHNAM
   INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
