@@ -1311,56 +1311,115 @@ DECLARE EXTERNAL FUNCTION F_FRONLEICHNAM
 
 -- Localised names and date formatting
 
+-- The weekday name of the timestamp in a language given by its code: uk or us English, de
+-- German, fr French, it Italian, es Spanish, pt Portuguese, nl Dutch, no Norwegian, se
+-- Swedish, dk Danish, fi Finnish, hu Hungarian, ie Irish, ee Estonian, is Icelandic, al
+-- Albanian, va and v1 Latin, c1 Catalan, s1 Scots, s2 Scottish Gaelic, w1 Welsh, b1 Breton,
+-- b2 Basque, n1 Nynorsk, za Afrikaans, fo Faroese, lu Luxembourgish, w2 Walloon. Only the
+-- first two letters count, in either case; an unknown code gives '???'.
+-- example: F_CDOWLONGLANG(timestamp '2010-01-04 00:00:00', 'fr') = 'Lundi'
+-- example: F_CDOWLONGLANG(timestamp '2010-01-03 00:00:00', 'DE') = 'Sonntag'
+-- example: F_CDOWLONGLANG(timestamp '2010-01-06 00:00:00', 'b1') = 'Dimerc’her'
+-- example: F_CDOWLONGLANG(timestamp '2010-01-03 00:00:00', 'xx') = '???'
 DECLARE EXTERNAL FUNCTION F_CDOWLONGLANG
   TIMESTAMP NULL, CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS CSTRING(32) CHARACTER SET WIN1252 FREE_IT
   ENTRY_POINT 'cdowlonglang' MODULE_NAME 'talvo';
 
+-- The short weekday name of the timestamp, at most four characters, in the language of the
+-- code (as for F_CDOWLONGLANG); languages without short names of their own give the long name
+-- cut to four characters; an unknown code gives '???'.
+-- example: F_CDOWSHORTLANG(timestamp '2010-01-03 00:00:00', 'de') = 'So.'
+-- example: F_CDOWSHORTLANG(timestamp '2010-01-04 00:00:00', 'pt') = '2ª'
+-- example: F_CDOWSHORTLANG(timestamp '2010-01-03 00:00:00', 'nl') = 'Zond'
 DECLARE EXTERNAL FUNCTION F_CDOWSHORTLANG
   TIMESTAMP NULL, CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS CSTRING(32) CHARACTER SET WIN1252 FREE_IT
   ENTRY_POINT 'cdowshortlang' MODULE_NAME 'talvo';
 
+-- The month name of the timestamp in the language of the code (as for F_CDOWLONGLANG); an
+-- unknown code gives '???'.
+-- example: F_CMONTHLONGLANG(timestamp '2010-03-01 00:00:00', 'de') = 'März'
+-- example: F_CMONTHLONGLANG(timestamp '2010-10-01 00:00:00', 'ie') = 'Deireadh Fómhair'
+-- example: F_CMONTHLONGLANG(timestamp '2010-06-01 00:00:00', 'it') = 'Giugno'
 DECLARE EXTERNAL FUNCTION F_CMONTHLONGLANG
   TIMESTAMP NULL, CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS CSTRING(32) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'cmonthlonglang' MODULE_NAME 'talvo';
 
+-- The first three letters of the month name of the timestamp in the language of the code (as
+-- for F_CDOWLONGLANG); with the code 'fr' written exactly so, June and July give 'Jun' and
+-- 'Jul' (with any other spelling of the French code both give 'Jui'); an unknown code gives
+-- '???'.
+-- example: F_CMONTHSHORTLANG(timestamp '2010-03-15 00:00:00', 'de') = 'Mär'
+-- example: F_CMONTHSHORTLANG(timestamp '2010-06-15 00:00:00', 'fr') = 'Jun'
+-- example: F_CMONTHSHORTLANG(timestamp '2010-06-15 00:00:00', 'FR') = 'Jui'
 DECLARE EXTERNAL FUNCTION F_CMONTHSHORTLANG
   TIMESTAMP NULL, CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS CSTRING(32) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'cmonthshortlang' MODULE_NAME 'talvo';
 
+-- The weekday name of the timestamp in the server process's language (F_OSLANGUAGE): the
+-- same as F_CDOWLONGLANG with that code.
+-- example: iif(F_CDOWLONG(timestamp '2010-06-06 00:00:00') = F_CDOWLONGLANG(timestamp '2010-06-06 00:00:00', F_OSLANGUAGE()), 'same', F_CDOWLONG(timestamp '2010-06-06 00:00:00')) = 'same'
 DECLARE EXTERNAL FUNCTION F_CDOWLONG
   TIMESTAMP NULL
   RETURNS CSTRING(32) CHARACTER SET WIN1252 FREE_IT
   ENTRY_POINT 'cdowlong' MODULE_NAME 'talvo';
 
+-- The short weekday name of the timestamp in the server process's language (F_OSLANGUAGE):
+-- the same as F_CDOWSHORTLANG with that code.
+-- example: iif(F_CDOWSHORT(timestamp '2010-06-06 00:00:00') = F_CDOWSHORTLANG(timestamp '2010-06-06 00:00:00', F_OSLANGUAGE()), 'same', F_CDOWSHORT(timestamp '2010-06-06 00:00:00')) = 'same'
 DECLARE EXTERNAL FUNCTION F_CDOWSHORT
   TIMESTAMP NULL
   RETURNS CSTRING(32) CHARACTER SET WIN1252 FREE_IT
   ENTRY_POINT 'cdowshort' MODULE_NAME 'talvo';
 
+-- The month name of the timestamp in the server process's language (F_OSLANGUAGE): the same
+-- as F_CMONTHLONGLANG with that code.
+-- example: iif(F_CMONTHLONG(timestamp '2010-06-06 00:00:00') = F_CMONTHLONGLANG(timestamp '2010-06-06 00:00:00', F_OSLANGUAGE()), 'same', F_CMONTHLONG(timestamp '2010-06-06 00:00:00')) = 'same'
 DECLARE EXTERNAL FUNCTION F_CMONTHLONG
   TIMESTAMP NULL
   RETURNS CSTRING(32) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'cmonthlong' MODULE_NAME 'talvo';
 
+-- The first three letters of the month name of the timestamp in the server process's
+-- language (F_OSLANGUAGE): the same as F_CMONTHSHORTLANG with that code.
+-- example: iif(F_CMONTHSHORT(timestamp '2010-07-06 00:00:00') = F_CMONTHSHORTLANG(timestamp '2010-07-06 00:00:00', F_OSLANGUAGE()), 'same', F_CMONTHSHORT(timestamp '2010-07-06 00:00:00')) = 'same'
 DECLARE EXTERNAL FUNCTION F_CMONTHSHORT
   TIMESTAMP NULL
   RETURNS CSTRING(32) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'cmonthshort' MODULE_NAME 'talvo';
 
+-- The timestamp formatted by the strftime codes of the format text (%d day, %m month, %Y
+-- year, %H:%M:%S time, %A and %a weekday, %B and %b month, in English, ...); other text is
+-- copied; the empty text when the result would be longer than 254 characters.
+-- example: F_DATETOSTR(timestamp '2010-01-05 14:03:09', '%d.%m.%Y %H:%M:%S %a') = '05.01.2010 14:03:09 Tue'
+-- example: F_DATETOSTR(timestamp '2010-01-05 14:03:09', '%A, %d. %B %Y') = 'Tuesday, 05. January 2010'
 DECLARE EXTERNAL FUNCTION F_DATETOSTR
   TIMESTAMP NULL, CSTRING(1024) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(255) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'datetostr' MODULE_NAME 'talvo';
 
+-- The timestamp formatted as F_DATETOSTR formats it, then every English weekday and month
+-- name, long and short, replaced by that of the language of the third argument (a code as
+-- for F_CDOWLONGLANG), literal words of the format included; an unknown code gives '???'.
+-- example: F_DATETOSTRLANG(timestamp '2010-01-05 00:00:00', '%A, %d. %B %Y', 'de') = 'Dienstag, 05. Januar 2010'
+-- example: F_DATETOSTRLANG(timestamp '2010-01-05 00:00:00', '%a %d %b', 'de') = 'Di. 05 Jan'
+-- example: F_DATETOSTRLANG(timestamp '2010-12-01 00:00:00', '%b, Dec', 'de') = 'Dez, Dez'
 DECLARE EXTERNAL FUNCTION F_DATETOSTRLANG
   TIMESTAMP NULL, CSTRING(1024) CHARACTER SET WIN1252 NULL, CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS CSTRING(255) CHARACTER SET WIN1252 FREE_IT
   ENTRY_POINT 'datetostrlang' MODULE_NAME 'talvo';
 
+-- The timestamp (second argument) formatted by a pattern (first argument) with German names:
+-- d and dd the day, ddd and dddd the weekday name cut to three letters and in full, m, mm,
+-- mmm and mmmm the month likewise, yy and yyyy the year, h and hh the hour, n and nn the
+-- minute, s and ss the second (one letter without, two with a leading zero); a run of one of
+-- these letters of another length gives nothing, every other character is copied.
+-- example: F_GFORMATD('dd.mm.yyyy hh:nn:ss', timestamp '2010-01-05 14:03:09') = '05.01.2010 14:03:09'
+-- example: F_GFORMATD('dddd, d. mmmm yyyy', timestamp '2010-01-05 14:03:09') = 'Dienstag, 5. Januar 2010'
+-- example: F_GFORMATD('ddd, mmm yy|yyy', timestamp '2009-03-05 07:03:09') = 'Don, Mär 09|'
 DECLARE EXTERNAL FUNCTION F_GFORMATD
   CSTRING(1024) CHARACTER SET ISO8859_1 NULL, TIMESTAMP NULL
   RETURNS CSTRING(4096) CHARACTER SET ISO8859_1 FREE_IT
@@ -1368,41 +1427,89 @@ DECLARE EXTERNAL FUNCTION F_GFORMATD
 
 -- Periods, time strings and industrial minutes
 
+-- A signed number of seconds as a period text: hh:mm:ss, or dd:hh:mm:ss when it holds whole
+-- days, each field at least two digits, with '-' in front of a negative period.
+-- example: F_SECONDS2PERIOD(3725) = '01:02:05'
+-- example: F_SECONDS2PERIOD(-90061) = '-01:01:01:01'
+-- example: F_SECONDS2PERIOD(8640000) = '100:00:00:00'
 DECLARE EXTERNAL FUNCTION F_SECONDS2PERIOD
   INTEGER NULL
   RETURNS CSTRING(32) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'seconds2period' MODULE_NAME 'talvo';
 
+-- The seconds of a period text, [-]hh:mm:ss or [-]dd:hh:mm:ss, the fields not range-checked;
+-- NULL for another number of fields, a field missing or negative, or a period beyond the
+-- 32-bit range of seconds.
+-- example: F_PERIOD2SECONDS('01:02:05') = 3725
+-- example: F_PERIOD2SECONDS('-1:1:1:1') = -90061
+-- example: F_PERIOD2SECONDS('0:90:00') = 5400
+-- example: F_PERIOD2SECONDS('1:2') = NULL
 DECLARE EXTERNAL FUNCTION F_PERIOD2SECONDS
   CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'period2seconds' MODULE_NAME 'talvo';
 
+-- The sum of two period texts (as F_PERIOD2SECONDS reads them) as a period text (as
+-- F_SECONDS2PERIOD writes it); NULL when either cannot be read or the sum is beyond the
+-- 32-bit range of seconds.
+-- example: F_ADDPERIOD('23:00:00', '02:00:00') = '01:01:00:00'
+-- example: F_ADDPERIOD('01:00:00', '-00:30:00') = '00:30:00'
+-- example: F_ADDPERIOD('01:00:00', '1:-2:3') = NULL
 DECLARE EXTERNAL FUNCTION F_ADDPERIOD
   CSTRING(32767) CHARACTER SET NONE NULL, CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS CSTRING(32) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'addperiod' MODULE_NAME 'talvo';
 
+-- The first period text minus the second (as F_PERIOD2SECONDS reads them) as a period text
+-- (as F_SECONDS2PERIOD writes it); NULL when either cannot be read or the difference is
+-- beyond the 32-bit range of seconds.
+-- example: F_SUBPERIOD('01:00:00', '02:30:00') = '-01:30:00'
+-- example: F_SUBPERIOD('01:00:00:00', '00:00:01') = '23:59:59'
 DECLARE EXTERNAL FUNCTION F_SUBPERIOD
   CSTRING(32767) CHARACTER SET NONE NULL, CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS CSTRING(32) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'subperiod' MODULE_NAME 'talvo';
 
+-- The time of day of a twelve-hour clock text h[:mm[:ss]]: a text ending in AM (capital
+-- letters) or of at most one character is a morning time (12 AM is 00), every other text an
+-- afternoon time (12 stays 12, 10:30 and 14:30 are read as 22:30 and 02:30); unreadable parts
+-- count as 0, minutes and seconds carry as written, and the time wraps within the day.
+-- example: F_STRTOTIME('10:30:15 AM') = time '10:30:15'
+-- example: F_STRTOTIME('12:05 AM') = time '00:05:00'
+-- example: F_STRTOTIME('10:30') = time '22:30:00'
+-- example: F_STRTOTIME('14:30') = time '02:30:00'
 DECLARE EXTERNAL FUNCTION F_STRTOTIME
   CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS TIME FREE_IT
   ENTRY_POINT 'strtotime' MODULE_NAME 'talvo';
 
+-- The industrial minutes (hundredths of an hour) between two timestamps in either order:
+-- the difference rounded to whole minutes (halves up), then to whole hundredths of an hour.
+-- example: F_INDMINUTESBETWEEN(timestamp '2010-01-01 08:00:00', timestamp '2010-01-01 09:00:00') = 100
+-- example: F_INDMINUTESBETWEEN(timestamp '2010-01-01 09:00:00', timestamp '2010-01-01 08:15:00') = 75
+-- example: F_INDMINUTESBETWEEN(timestamp '2010-01-01 08:00:00', timestamp '2010-01-01 08:00:30') = 2
 DECLARE EXTERNAL FUNCTION F_INDMINUTESBETWEEN
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'indminutesbetween' MODULE_NAME 'talvo';
 
+-- F_INDMINUTESBETWEEN of two timestamps (in either order) after raising the earlier one's
+-- time of day to the earliest time (third argument) when the fourth is 1, and lowering the
+-- later one's to the latest time (fifth) when the sixth is 1, by hour and minute; the days
+-- between count whole; NULL when any argument is NULL.
+-- example: F_INDMINUTESBETWEENTHR(timestamp '2010-01-01 07:30:00', timestamp '2010-01-01 17:45:00', time '08:00:00', 1, time '17:00:00', 1) = 900
+-- example: F_INDMINUTESBETWEENTHR(timestamp '2010-01-01 07:30:00', timestamp '2010-01-01 17:45:00', time '08:00:00', 0, time '17:00:00', 1) = 950
+-- example: F_INDMINUTESBETWEENTHR(timestamp '2010-01-01 07:30:00', timestamp '2010-01-02 17:45:00', time '08:00:00', 1, time '17:00:00', 1) = 3300
 DECLARE EXTERNAL FUNCTION F_INDMINUTESBETWEENTHR
   TIMESTAMP NULL, TIMESTAMP NULL, TIME NULL, INTEGER NULL, TIME NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'indminutesbetweenthr' MODULE_NAME 'talvo';
 
+-- F_INDMINUTESBETWEENTHR with the earliest and latest times given as timestamps, of which
+-- only the time of day counts; a NULL limit counts as 00:00 and a NULL flag as off, so the
+-- result is NULL only when one of the two timestamps is.
+-- example: F_INDMINUTESBETWEENTHRIB(timestamp '2010-01-01 07:30:00', timestamp '2010-01-01 17:45:00', timestamp '2000-01-01 08:00:00', 1, timestamp '2000-01-01 17:00:00', 1) = 900
+-- example: F_INDMINUTESBETWEENTHRIB(timestamp '2010-01-01 07:30:00', timestamp '2010-01-01 17:45:00', null, null, timestamp '2000-01-01 17:00:00', 1) = 950
 DECLARE EXTERNAL FUNCTION F_INDMINUTESBETWEENTHRIB
   TIMESTAMP NULL, TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, TIMESTAMP NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
@@ -1410,10 +1517,16 @@ DECLARE EXTERNAL FUNCTION F_INDMINUTESBETWEENTHRIB
 
 -- Languages
 
+-- The language code of the server process, read once from LC_ALL, LC_TIME or LANG (the first
+-- that is set and not empty): its first two characters when they are exactly one of the codes
+-- of F_CDOWLONGLANG ('de' for de_DE.UTF-8), otherwise 'us' (English), so always a known code.
+-- example: iif(F_CDOWLONGLANG(timestamp '2010-01-03 00:00:00', F_OSLANGUAGE()) <> '???', 'ok', F_OSLANGUAGE()) = 'ok'
 DECLARE EXTERNAL FUNCTION F_OSLANGUAGE
   RETURNS CSTRING(2) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'oslanguage' MODULE_NAME 'talvo';
 
+-- The language code of the server process, the same as F_OSLANGUAGE.
+-- example: iif(F_INTERN_GETLANG() = F_OSLANGUAGE(), 'ok', F_INTERN_GETLANG()) = 'ok'
 DECLARE EXTERNAL FUNCTION F_INTERN_GETLANG
   RETURNS CSTRING(2) CHARACTER SET NONE
   ENTRY_POINT 'intern_getlang' MODULE_NAME 'talvo';
