@@ -605,7 +605,8 @@ DECLARE EXTERNAL FUNCTION F_HOURSBETWEEN
   ENTRY_POINT 'hoursbetween' MODULE_NAME 'talvo';
 
 -- Whole minutes from the first timestamp to the second, truncated toward zero; negative when
--- the second is earlier; fractions of a second are ignored. Exact for timestamps from 1900 on.
+-- the second is earlier; fractions of a second are ignored. A count beyond the 32-bit range
+-- (about 4,000 years) gives -2147483648. Exact for timestamps from 1900 on.
 -- example: F_AGEINMINUTES(timestamp '2010-01-01 00:00:00', timestamp '2010-01-02 12:00:00') = 2160
 -- example: F_AGEINMINUTES(timestamp '2010-01-01 00:00:00', timestamp '2010-01-01 00:00:59.9') = 0
 -- example: F_AGEINMINUTES(timestamp '2010-01-01 00:01:30', timestamp '2010-01-01 00:00:00') = -1
@@ -643,8 +644,9 @@ DECLARE EXTERNAL FUNCTION F_AGEINMINUTESTHRESHOLDNULL
   ENTRY_POINT 'ageinminutesthresholdnull' MODULE_NAME 'talvo';
 
 -- The whole minutes between two timestamps in either order: the absolute value of
--- F_AGEINMINUTES.
+-- F_AGEINMINUTES; a count beyond the 32-bit range stays -2147483648.
 -- example: F_MINUTESBETWEEN(timestamp '2010-01-01 01:30:00', timestamp '2010-01-01 00:00:00') = 90
+-- example: F_MINUTESBETWEEN(timestamp '9999-01-01 00:00:00', timestamp '1900-01-01 00:00:00') = -2147483648
 DECLARE EXTERNAL FUNCTION F_MINUTESBETWEEN
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
