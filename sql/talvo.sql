@@ -3,171 +3,301 @@
 
 -- Date parts, week numbers, comparison and stripping
 
+-- The year of the timestamp.
+-- example: F_YEAR(timestamp '2010-06-15 12:00:00') = 2010
+-- example: F_YEAR(timestamp '0815-12-31 23:59:59') = 815
 DECLARE EXTERNAL FUNCTION F_YEAR
   TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'year' MODULE_NAME 'talvo';
 
+-- The month of the timestamp, 1 (January) to 12 (December).
+-- example: F_MONTH(timestamp '2010-01-31 23:59:59') = 1
+-- example: F_MONTH(timestamp '2010-12-01 00:00:00') = 12
 DECLARE EXTERNAL FUNCTION F_MONTH
   TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'month' MODULE_NAME 'talvo';
 
+-- The quarter of the year the timestamp lies in: 1 (January to March) to 4 (October to
+-- December).
+-- example: F_QUARTER(timestamp '2010-03-31 23:59:59') = 1
+-- example: F_QUARTER(timestamp '2010-04-01 00:00:00') = 2
 DECLARE EXTERNAL FUNCTION F_QUARTER
   TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'quarter' MODULE_NAME 'talvo';
 
+-- The day of the month of the timestamp, 1 to 31.
+-- example: F_DAYOFMONTH(timestamp '2010-03-05 14:30:15') = 5
 DECLARE EXTERNAL FUNCTION F_DAYOFMONTH
   TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'dayofmonth' MODULE_NAME 'talvo';
 
+-- The hour of the timestamp's time of day, 0 to 23.
+-- example: F_HOUR(timestamp '2010-03-05 14:30:15') = 14
+-- example: F_HOUR(timestamp '2010-03-05 00:59:59') = 0
 DECLARE EXTERNAL FUNCTION F_HOUR
   TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'hour' MODULE_NAME 'talvo';
 
+-- The minute of the timestamp's time of day, 0 to 59.
+-- example: F_MINUTE(timestamp '2010-03-05 14:30:15') = 30
 DECLARE EXTERNAL FUNCTION F_MINUTE
   TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'minute' MODULE_NAME 'talvo';
 
+-- The whole seconds of the timestamp's time of day, 0 to 59; the fraction of the second is
+-- not counted.
+-- example: F_SECOND(timestamp '2010-03-05 14:30:15.9999') = 15
 DECLARE EXTERNAL FUNCTION F_SECOND
   TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'second' MODULE_NAME 'talvo';
 
+-- The fraction of the second of the timestamp in ten-thousandths of a second (Firebird's
+-- precision), 0 to 9999: despite the name, not in thousandths.
+-- example: F_MILLISECOND(timestamp '2010-03-05 14:30:15.4567') = 4567
+-- example: F_MILLISECOND(timestamp '2010-03-05 14:30:15.5') = 5000
 DECLARE EXTERNAL FUNCTION F_MILLISECOND
   TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'millisecond' MODULE_NAME 'talvo';
 
+-- The weekday of the timestamp counted from Sunday: 1 = Sunday, 2 = Monday ... 7 = Saturday.
+-- example: F_DAYOFWEEK(timestamp '2010-01-03 00:00:00') = 1
+-- example: F_DAYOFWEEK(timestamp '2010-01-09 23:59:59') = 7
 DECLARE EXTERNAL FUNCTION F_DAYOFWEEK
   TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'dayofweek' MODULE_NAME 'talvo';
 
+-- The weekday of the timestamp counted from 0: 0 = Sunday, 1 = Monday ... 6 = Saturday.
+-- example: F_R_WEEKDAY(timestamp '2010-01-03 00:00:00') = 0
+-- example: F_R_WEEKDAY(timestamp '2010-01-04 00:00:00') = 1
 DECLARE EXTERNAL FUNCTION F_R_WEEKDAY
   TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'r_weekday' MODULE_NAME 'talvo';
 
+-- The ISO weekday of the timestamp: 1 = Monday ... 6 = Saturday, 7 = Sunday.
+-- example: F_R_DOW(timestamp '2010-01-04 00:00:00') = 1
+-- example: F_R_DOW(timestamp '2010-01-03 00:00:00') = 7
 DECLARE EXTERNAL FUNCTION F_R_DOW
   TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'r_dow' MODULE_NAME 'talvo';
 
+-- The day of the year of the timestamp, 1 (1 January) to 366.
+-- example: F_DAYOFYEAR(timestamp '2010-02-01 00:00:00') = 32
+-- example: F_DAYOFYEAR(timestamp '2008-12-31 00:00:00') = 366
 DECLARE EXTERNAL FUNCTION F_DAYOFYEAR
   TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'dayofyear' MODULE_NAME 'talvo';
 
+-- The day of the year of the timestamp counted from 0: 0 (1 January) to 365.
+-- example: F_R_YEARDAY(timestamp '2010-01-01 12:00:00') = 0
+-- example: F_R_YEARDAY(timestamp '2008-12-31 00:00:00') = 365
 DECLARE EXTERNAL FUNCTION F_R_YEARDAY
   TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'r_yearday' MODULE_NAME 'talvo';
 
+-- 1 when the year of the timestamp is a leap year of the Gregorian calendar (divisible by 4,
+-- and not by 100 unless by 400), else 0.
+-- example: F_ISLEAPYEAR(timestamp '2000-06-01 00:00:00') = 1
+-- example: F_ISLEAPYEAR(timestamp '1900-06-01 00:00:00') = 0
 DECLARE EXTERNAL FUNCTION F_ISLEAPYEAR
   TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'isleapyear' MODULE_NAME 'talvo';
 
+-- 1 when the year number is a leap year of the Gregorian calendar (divisible by 4, and not by
+-- 100 unless by 400), else 0.
+-- example: F_R_ISLEAPYEAR(2000) = 1
+-- example: F_R_ISLEAPYEAR(2100) = 0
+-- example: F_R_ISLEAPYEAR(2012) = 1
 DECLARE EXTERNAL FUNCTION F_R_ISLEAPYEAR
   INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'r_isleapyear' MODULE_NAME 'talvo';
 
+-- The number of days of a month (1 to 12, the first argument) of a year (the second); any
+-- other month number gives 31.
+-- example: F_DAYSOFMONTH(2, 1900) = 28
+-- example: F_DAYSOFMONTH(2, 2000) = 29
+-- example: F_DAYSOFMONTH(13, 2010) = 31
 DECLARE EXTERNAL FUNCTION F_DAYSOFMONTH
   INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'daysofmonth' MODULE_NAME 'talvo';
 
+-- The number of days, that is the last day, of a month: F_DAYSOFMONTH with the year first
+-- and the month (1 to 12) second; any other month number gives 31.
+-- example: F_LASTDAY(2000, 2) = 29
+-- example: F_LASTDAY(2010, 4) = 30
 DECLARE EXTERNAL FUNCTION F_LASTDAY
   INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'lastday' MODULE_NAME 'talvo';
 
+-- The number of days from 1 January 1900 (day 0) to the date of the timestamp, the time of day
+-- ignored; for a date before 1900 it is the day's position within its own year, counted from 0.
+-- example: F_DTIME(timestamp '1901-01-01 23:00:00') = 365
+-- example: F_DTIME(timestamp '2010-01-01 00:00:00') = 40177
+-- example: F_DTIME(timestamp '1899-12-31 00:00:00') = 364
 DECLARE EXTERNAL FUNCTION F_DTIME
   TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'dtime' MODULE_NAME 'talvo';
 
+-- The week number in plain Sunday-to-Saturday weeks: week 1 is the week that holds 1 January,
+-- however few of its days lie in the year, so the result is 1 to 54.
+-- example: F_WEEK(timestamp '2010-01-01 00:00:00') = 1
+-- example: F_WEEK(timestamp '2010-01-03 00:00:00') = 2
+-- example: F_WEEK(timestamp '2000-12-31 00:00:00') = 54
 DECLARE EXTERNAL FUNCTION F_WEEK
   TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'week' MODULE_NAME 'talvo';
 
+-- The week number, 1 to 53, in Sunday-to-Saturday weeks where week 1 is the week that holds
+-- the year's first Wednesday; days before it belong to the last week of the year before
+-- (F_YEAROFYEAR tells which year a week belongs to).
+-- example: F_WEEKOFYEAR(timestamp '2010-01-01 00:00:00') = 52
+-- example: F_WEEKOFYEAR(timestamp '2010-01-03 00:00:00') = 1
 DECLARE EXTERNAL FUNCTION F_WEEKOFYEAR
   TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'weekofyear' MODULE_NAME 'talvo';
 
+-- The year to which the week of F_WEEKOFYEAR belongs (Sunday-to-Saturday weeks, week 1 holds
+-- the first Wednesday): the year before for the first days of some years, the year after for
+-- the last days of others.
+-- example: F_YEAROFYEAR(timestamp '2010-01-01 00:00:00') = 2009
+-- example: F_YEAROFYEAR(timestamp '2010-01-03 00:00:00') = 2010
 DECLARE EXTERNAL FUNCTION F_YEAROFYEAR
   TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'yearofyear' MODULE_NAME 'talvo';
 
+-- The year and the week of F_YEAROFYEAR and F_WEEKOFYEAR as one text, the week in two digits
+-- (Sunday-to-Saturday weeks, week 1 holds the first Wednesday).
+-- example: F_WOY(timestamp '2010-01-01 00:00:00') = '200952'
+-- example: F_WOY(timestamp '2010-01-03 00:00:00') = '201001'
 DECLARE EXTERNAL FUNCTION F_WOY
   TIMESTAMP NULL
   RETURNS CSTRING(16) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'woy' MODULE_NAME 'talvo';
 
+-- The ISO 8601 week number, 1 to 53: weeks run from Monday to Sunday and week 1 is the week
+-- that holds the year's first Thursday; days before it belong to the last week of the year
+-- before, days after the last week to week 1 of the next year.
+-- example: F_KALENDERWOCHE(timestamp '2010-01-01 00:00:00') = 53
+-- example: F_KALENDERWOCHE(timestamp '2010-01-04 00:00:00') = 1
+-- example: F_KALENDERWOCHE(timestamp '2012-12-31 00:00:00') = 1
 DECLARE EXTERNAL FUNCTION F_KALENDERWOCHE
   TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'kalenderwoche' MODULE_NAME 'talvo';
 
+-- The ISO 8601 week-year and week as one text, four digits of the year and two of the week:
+-- the year is the one the week belongs to, not always the year of the date.
+-- example: F_WOYISO(timestamp '2010-01-01 00:00:00') = '200953'
+-- example: F_WOYISO(timestamp '2012-12-31 10:00:00') = '201301'
+-- example: F_WOYISO(timestamp '2010-06-15 00:00:00') = '201024'
 DECLARE EXTERNAL FUNCTION F_WOYISO
   TIMESTAMP NULL
   RETURNS CSTRING(16) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'woyiso' MODULE_NAME 'talvo';
 
+-- The Sunday, at 00:00:00, that begins a week (first argument) of a year (second) in the plain
+-- Sunday-to-Saturday weeks of F_WEEK; week numbers outside the year count on into the
+-- neighbouring years; NULL when the day would lie outside the years 1 to 9999.
+-- example: F_FIRSTDAYWOY(1, 2010) = timestamp '2009-12-27 00:00:00'
+-- example: F_FIRSTDAYWOY(2, 2010) = timestamp '2010-01-03 00:00:00'
 DECLARE EXTERNAL FUNCTION F_FIRSTDAYWOY
   INTEGER NULL, INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'firstdaywoy' MODULE_NAME 'talvo';
 
+-- The Saturday, at 00:00:00, that ends a week (first argument) of a year (second) in the
+-- plain Sunday-to-Saturday weeks of F_WEEK; week numbers outside the year count on into the
+-- neighbouring years; NULL when the day would lie outside the years 1 to 9999.
+-- example: F_LASTDAYWOY(1, 2010) = timestamp '2010-01-02 00:00:00'
+-- example: F_LASTDAYWOY(54, 2000) = timestamp '2001-01-06 00:00:00'
 DECLARE EXTERNAL FUNCTION F_LASTDAYWOY
   INTEGER NULL, INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'lastdaywoy' MODULE_NAME 'talvo';
 
+-- The Monday, at 00:00:00, that begins an ISO 8601 week (first argument) of a year (second);
+-- week numbers outside the year count on into the neighbouring years; NULL when the day would
+-- lie outside the years 1 to 9999.
+-- example: F_FIRSTDAYKW(1, 2010) = timestamp '2010-01-04 00:00:00'
+-- example: F_FIRSTDAYKW(1, 2009) = timestamp '2008-12-29 00:00:00'
+-- example: F_FIRSTDAYKW(53, 2009) = timestamp '2009-12-28 00:00:00'
 DECLARE EXTERNAL FUNCTION F_FIRSTDAYKW
   INTEGER NULL, INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'firstdaykw' MODULE_NAME 'talvo';
 
+-- The Sunday, at 00:00:00, that ends an ISO 8601 week (first argument) of a year (second);
+-- week numbers outside the year count on into the neighbouring years; NULL when the day would
+-- lie outside the years 1 to 9999.
+-- example: F_LASTDAYKW(1, 2010) = timestamp '2010-01-10 00:00:00'
+-- example: F_LASTDAYKW(53, 2009) = timestamp '2010-01-03 00:00:00'
 DECLARE EXTERNAL FUNCTION F_LASTDAYKW
   INTEGER NULL, INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'lastdaykw' MODULE_NAME 'talvo';
 
+-- 1 when the two timestamps lie on the same day, whatever their times of day, else 0.
+-- example: F_EQUALDATE(timestamp '2010-03-05 08:00:00', timestamp '2010-03-05 20:00:00') = 1
+-- example: F_EQUALDATE(timestamp '2010-03-05 23:59:59', timestamp '2010-03-06 00:00:00') = 0
 DECLARE EXTERNAL FUNCTION F_EQUALDATE
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'equaldate' MODULE_NAME 'talvo';
 
+-- 1 when the two timestamps agree in date and time of day to the whole second, else 0; the
+-- fractions of a second are not compared.
+-- example: F_EQUALDATETIME(timestamp '2010-03-05 08:00:00', timestamp '2010-03-05 20:00:00') = 0
+-- example: F_EQUALDATETIME(timestamp '2010-03-05 08:00:00.1', timestamp '2010-03-05 08:00:00.2') = 1
 DECLARE EXTERNAL FUNCTION F_EQUALDATETIME
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'equaldatetime' MODULE_NAME 'talvo';
 
+-- The earlier of two timestamps, returned unchanged with its fraction of a second.
+-- example: F_MINDATE(timestamp '2010-03-06 00:00:00', timestamp '2010-03-05 23:59:59') = timestamp '2010-03-05 23:59:59'
+-- example: F_MINDATE(timestamp '2010-03-05 08:00:00.1234', timestamp '2010-03-05 08:00:00.0099') = timestamp '2010-03-05 08:00:00.0099'
 DECLARE EXTERNAL FUNCTION F_MINDATE
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'mindate' MODULE_NAME 'talvo';
 
+-- The later of two timestamps, returned unchanged with its fraction of a second.
+-- example: F_MAXDATE(timestamp '2010-03-06 00:00:00', timestamp '2010-03-05 23:59:59') = timestamp '2010-03-06 00:00:00'
+-- example: F_MAXDATE(timestamp '2010-03-05 08:00:00.1234', timestamp '2010-03-05 08:00:00.0099') = timestamp '2010-03-05 08:00:00.1234'
 DECLARE EXTERNAL FUNCTION F_MAXDATE
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'maxdate' MODULE_NAME 'talvo';
 
+-- The date of the timestamp at 00:00:00.
+-- example: F_STRIPTIME(timestamp '2010-03-05 14:30:15.1234') = timestamp '2010-03-05 00:00:00'
 DECLARE EXTERNAL FUNCTION F_STRIPTIME
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'striptime' MODULE_NAME 'talvo';
 
+-- The time of day of the timestamp, in whole seconds, on the fixed date 31 December 1899.
+-- example: F_STRIPDATE(timestamp '2010-03-05 14:30:15.1234') = timestamp '1899-12-31 14:30:15'
 DECLARE EXTERNAL FUNCTION F_STRIPDATE
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
@@ -175,226 +305,454 @@ DECLARE EXTERNAL FUNCTION F_STRIPDATE
 
 -- Ages and differences
 
+-- Whole years from the first timestamp to the second: a year counts once its anniversary
+-- (date and time of day) is reached, a 29 February one on 1 March in other years; negative
+-- when the second is earlier.
+-- example: F_AGEINYEARS(timestamp '1970-05-01 00:00:00', timestamp '2010-01-01 00:00:00') = 39
+-- example: F_AGEINYEARS(timestamp '2010-01-01 00:00:00', timestamp '1970-05-01 00:00:00') = -39
+-- example: F_AGEINYEARS(timestamp '1970-06-15 12:00:00', timestamp '2010-06-15 11:59:59') = 39
+-- example: F_AGEINYEARS(timestamp '2008-02-29 00:00:00', timestamp '2009-03-01 00:00:00') = 1
 DECLARE EXTERNAL FUNCTION F_AGEINYEARS
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinyears' MODULE_NAME 'talvo';
 
+-- Whole years from the first timestamp to the second as F_AGEINYEARS counts them, but NULL
+-- when that count is negative.
+-- example: F_AGEINYEARSNULL(timestamp '1970-05-01 00:00:00', timestamp '2010-01-01 00:00:00') = 39
+-- example: F_AGEINYEARSNULL(timestamp '2010-06-15 00:00:00', timestamp '2000-03-01 00:00:00') = NULL
+-- example: F_AGEINYEARSNULL(timestamp '2010-01-31 00:00:00', timestamp '2010-01-30 00:00:00') = 0
 DECLARE EXTERNAL FUNCTION F_AGEINYEARSNULL
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinyearsnull' MODULE_NAME 'talvo';
 
+-- F_AGEINYEARS of the first two arguments, bounded: when the fourth argument is 1, a count
+-- below the third gives the third; otherwise, when the sixth is 1, a count above the fifth
+-- gives the fifth. A flag other than 1 switches its bound off; NULL when any argument is NULL.
+-- example: F_AGEINYEARSTHRESHOLD(timestamp '1970-05-01 00:00:00', timestamp '2010-01-01 00:00:00', 0, 1, 18, 1) = 18
+-- example: F_AGEINYEARSTHRESHOLD(timestamp '2010-01-01 00:00:00', timestamp '1970-05-01 00:00:00', 0, 1, 18, 1) = 0
+-- example: F_AGEINYEARSTHRESHOLD(timestamp '1970-05-01 00:00:00', timestamp '2010-01-01 00:00:00', 0, 2, 18, 2) = 39
 DECLARE EXTERNAL FUNCTION F_AGEINYEARSTHRESHOLD
   TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinyearsthreshold' MODULE_NAME 'talvo';
 
+-- F_AGEINYEARSTHRESHOLD (whole years, bounded by the lower bound and flag, then the upper
+-- bound and flag), but NULL when the bounded count is negative.
+-- example: F_AGEINYEARSTHRESHOLDNULL(timestamp '2010-01-01 00:00:00', timestamp '1970-05-01 00:00:00', 0, 0, 0, 0) = NULL
+-- example: F_AGEINYEARSTHRESHOLDNULL(timestamp '2010-01-01 00:00:00', timestamp '1970-05-01 00:00:00', 0, 1, 0, 0) = 0
+-- example: F_AGEINYEARSTHRESHOLDNULL(timestamp '1970-05-01 00:00:00', timestamp '2010-01-01 00:00:00', 0, 0, 30, 1) = 30
 DECLARE EXTERNAL FUNCTION F_AGEINYEARSTHRESHOLDNULL
   TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinyearsthresholdnull' MODULE_NAME 'talvo';
 
+-- The whole years between two timestamps in either order: the absolute value of
+-- F_AGEINYEARS.
+-- example: F_YEARSBETWEEN(timestamp '2010-06-15 00:00:00', timestamp '2000-03-01 00:00:00') = 10
+-- example: F_YEARSBETWEEN(timestamp '2010-03-01 00:00:00', timestamp '2000-06-15 00:00:00') = 9
 DECLARE EXTERNAL FUNCTION F_YEARSBETWEEN
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'yearsbetween' MODULE_NAME 'talvo';
 
+-- Whole months from the first timestamp to the second: a month counts once the same day of
+-- the month and time of day is reached, with no end-of-month rule (from 31 January the first
+-- month is complete on 1 March); negative when the second is earlier.
+-- example: F_AGEINMONTHS(timestamp '2010-01-31 00:00:00', timestamp '2010-02-28 00:00:00') = 0
+-- example: F_AGEINMONTHS(timestamp '2010-01-31 00:00:00', timestamp '2010-03-31 00:00:00') = 2
+-- example: F_AGEINMONTHS(timestamp '2010-03-15 00:00:00', timestamp '2010-02-10 00:00:00') = -1
 DECLARE EXTERNAL FUNCTION F_AGEINMONTHS
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinmonths' MODULE_NAME 'talvo';
 
+-- Whole months from the first timestamp to the second as F_AGEINMONTHS counts them, but NULL
+-- when that count is negative.
+-- example: F_AGEINMONTHSNULL(timestamp '2010-01-15 00:00:00', timestamp '2010-03-15 00:00:00') = 2
+-- example: F_AGEINMONTHSNULL(timestamp '2010-03-15 00:00:00', timestamp '2010-02-10 00:00:00') = NULL
+-- example: F_AGEINMONTHSNULL(timestamp '2010-03-15 00:00:00', timestamp '2010-03-10 00:00:00') = 0
 DECLARE EXTERNAL FUNCTION F_AGEINMONTHSNULL
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinmonthsnull' MODULE_NAME 'talvo';
 
+-- F_AGEINMONTHS of the first two arguments, bounded: when the fourth argument is 1, a count
+-- below the third gives the third; otherwise, when the sixth is 1, a count above the fifth
+-- gives the fifth. A flag other than 1 switches its bound off; NULL when any argument is NULL.
+-- example: F_AGEINMONTHSTHRESHOLD(timestamp '2007-01-01 00:00:00', timestamp '2010-01-01 00:00:00', 0, 1, 24, 1) = 24
+-- example: F_AGEINMONTHSTHRESHOLD(timestamp '2010-01-01 00:00:00', timestamp '2007-01-01 00:00:00', 0, 1, 24, 1) = 0
 DECLARE EXTERNAL FUNCTION F_AGEINMONTHSTHRESHOLD
   TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinmonthsthreshold' MODULE_NAME 'talvo';
 
+-- F_AGEINMONTHSTHRESHOLD (whole months, bounded by the lower bound and flag, then the upper
+-- bound and flag), but NULL when the bounded count is negative.
+-- example: F_AGEINMONTHSTHRESHOLDNULL(timestamp '2010-01-01 00:00:00', timestamp '2007-01-01 00:00:00', 0, 0, 24, 1) = NULL
+-- example: F_AGEINMONTHSTHRESHOLDNULL(timestamp '2010-01-01 00:00:00', timestamp '2007-01-01 00:00:00', -12, 1, 24, 1) = NULL
+-- example: F_AGEINMONTHSTHRESHOLDNULL(timestamp '2007-01-01 00:00:00', timestamp '2010-01-01 00:00:00', 0, 0, 24, 1) = 24
 DECLARE EXTERNAL FUNCTION F_AGEINMONTHSTHRESHOLDNULL
   TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinmonthsthresholdnull' MODULE_NAME 'talvo';
 
+-- The whole months between two timestamps in either order: the absolute value of
+-- F_AGEINMONTHS.
+-- example: F_MONTHSBETWEEN(timestamp '2010-03-15 00:00:00', timestamp '2010-02-10 00:00:00') = 1
+-- example: F_MONTHSBETWEEN(timestamp '2010-02-10 00:00:00', timestamp '2010-03-15 00:00:00') = 1
 DECLARE EXTERNAL FUNCTION F_MONTHSBETWEEN
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'monthsbetween' MODULE_NAME 'talvo';
 
+-- Weeks from the first date to the second counted as the Sundays (starts of Sunday-to-Saturday
+-- weeks) after the first date up to and including the second, the time of day ignored;
+-- negative when the second is earlier. F_AGEINWEEKSISO counts whole spans of seven days.
+-- example: F_AGEINWEEKS(timestamp '2010-01-02 00:00:00', timestamp '2010-01-03 00:00:00') = 1
+-- example: F_AGEINWEEKS(timestamp '2010-01-04 00:00:00', timestamp '2010-01-09 00:00:00') = 0
+-- example: F_AGEINWEEKS(timestamp '2010-01-04 00:00:00', timestamp '2010-01-10 00:00:00') = 1
 DECLARE EXTERNAL FUNCTION F_AGEINWEEKS
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinweeks' MODULE_NAME 'talvo';
 
+-- Weeks from the first date to the second as F_AGEINWEEKS counts them (Sundays passed), but
+-- NULL when that count is negative.
+-- example: F_AGEINWEEKSNULL(timestamp '2010-01-02 00:00:00', timestamp '2010-01-03 00:00:00') = 1
+-- example: F_AGEINWEEKSNULL(timestamp '2010-01-03 00:00:00', timestamp '2010-01-02 00:00:00') = NULL
 DECLARE EXTERNAL FUNCTION F_AGEINWEEKSNULL
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinweeksnull' MODULE_NAME 'talvo';
 
+-- F_AGEINWEEKS (Sundays passed) of the first two arguments, bounded: when the fourth argument
+-- is 1, a count below the third gives the third; otherwise, when the sixth is 1, a count above
+-- the fifth gives the fifth. A flag other than 1 switches its bound off; NULL when any
+-- argument is NULL.
+-- example: F_AGEINWEEKSTHRESHOLD(timestamp '2007-01-01 00:00:00', timestamp '2010-01-01 00:00:00', 0, 1, 52, 1) = 52
+-- example: F_AGEINWEEKSTHRESHOLD(timestamp '2007-01-01 00:00:00', timestamp '2010-01-01 00:00:00', 0, 1, 52, 0) = 156
 DECLARE EXTERNAL FUNCTION F_AGEINWEEKSTHRESHOLD
   TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinweeksthreshold' MODULE_NAME 'talvo';
 
+-- F_AGEINWEEKSTHRESHOLD (Sundays passed, bounded by the lower bound and flag, then the upper
+-- bound and flag), but NULL when the bounded count is negative.
+-- example: F_AGEINWEEKSTHRESHOLDNULL(timestamp '2010-01-03 00:00:00', timestamp '2010-01-02 00:00:00', 0, 0, 0, 0) = NULL
+-- example: F_AGEINWEEKSTHRESHOLDNULL(timestamp '2010-01-03 00:00:00', timestamp '2010-01-02 00:00:00', 0, 1, 0, 0) = 0
 DECLARE EXTERNAL FUNCTION F_AGEINWEEKSTHRESHOLDNULL
   TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinweeksthresholdnull' MODULE_NAME 'talvo';
 
+-- The weeks between two dates in either order counted as Sundays passed: the absolute value
+-- of F_AGEINWEEKS.
+-- example: F_WEEKSBETWEEN(timestamp '2010-01-03 00:00:00', timestamp '2010-01-02 00:00:00') = 1
+-- example: F_WEEKSBETWEEN(timestamp '2010-01-10 00:00:00', timestamp '2010-01-04 00:00:00') = 1
 DECLARE EXTERNAL FUNCTION F_WEEKSBETWEEN
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'weeksbetween' MODULE_NAME 'talvo';
 
+-- Whole spans of seven days from the first date to the second (the days divided by 7,
+-- truncated toward zero), the time of day ignored; negative when the second is earlier.
+-- F_AGEINWEEKS counts the Sundays passed instead.
+-- example: F_AGEINWEEKSISO(timestamp '2010-01-02 00:00:00', timestamp '2010-01-03 00:00:00') = 0
+-- example: F_AGEINWEEKSISO(timestamp '2010-01-04 00:00:00', timestamp '2010-01-10 00:00:00') = 0
+-- example: F_AGEINWEEKSISO(timestamp '2010-01-04 00:00:00', timestamp '2010-01-11 00:00:00') = 1
 DECLARE EXTERNAL FUNCTION F_AGEINWEEKSISO
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinweeksiso' MODULE_NAME 'talvo';
 
+-- Whole spans of seven days from the first date to the second as F_AGEINWEEKSISO counts
+-- them, but NULL when that count is negative.
+-- example: F_AGEINWEEKSNULLISO(timestamp '2010-01-04 00:00:00', timestamp '2010-01-18 00:00:00') = 2
+-- example: F_AGEINWEEKSNULLISO(timestamp '2010-01-18 00:00:00', timestamp '2010-01-04 00:00:00') = NULL
+-- example: F_AGEINWEEKSNULLISO(timestamp '2010-01-10 00:00:00', timestamp '2010-01-04 00:00:00') = 0
 DECLARE EXTERNAL FUNCTION F_AGEINWEEKSNULLISO
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinweeksnulliso' MODULE_NAME 'talvo';
 
+-- F_AGEINWEEKSISO (whole spans of seven days) of the first two arguments, bounded: when the
+-- fourth argument is 1, a count below the third gives the third; otherwise, when the sixth is
+-- 1, a count above the fifth gives the fifth. A flag other than 1 switches its bound off;
+-- NULL when any argument is NULL.
+-- example: F_AGEINWEEKSTHRESHOLDISO(timestamp '2010-01-04 00:00:00', timestamp '2010-03-01 00:00:00', 0, 1, 4, 1) = 4
+-- example: F_AGEINWEEKSTHRESHOLDISO(timestamp '2010-03-01 00:00:00', timestamp '2010-01-04 00:00:00', 0, 1, 4, 1) = 0
 DECLARE EXTERNAL FUNCTION F_AGEINWEEKSTHRESHOLDISO
   TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinweeksthresholdiso' MODULE_NAME 'talvo';
 
+-- F_AGEINWEEKSTHRESHOLDISO (whole spans of seven days, bounded by the lower bound and flag,
+-- then the upper bound and flag), but NULL when the bounded count is negative.
+-- example: F_AGEINWEEKSTHRESHOLDNULLISO(timestamp '2010-03-01 00:00:00', timestamp '2010-01-04 00:00:00', 0, 0, 4, 1) = NULL
+-- example: F_AGEINWEEKSTHRESHOLDNULLISO(timestamp '2010-01-04 00:00:00', timestamp '2010-03-01 00:00:00', 0, 1, 4, 1) = 4
 DECLARE EXTERNAL FUNCTION F_AGEINWEEKSTHRESHOLDNULLISO
   TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinweeksthresholdnulliso' MODULE_NAME 'talvo';
 
+-- The whole spans of seven days between two dates in either order: the absolute value of
+-- F_AGEINWEEKSISO.
+-- example: F_WEEKSBETWEENISO(timestamp '2010-01-18 00:00:00', timestamp '2010-01-04 00:00:00') = 2
+-- example: F_WEEKSBETWEENISO(timestamp '2010-01-17 00:00:00', timestamp '2010-01-04 00:00:00') = 1
 DECLARE EXTERNAL FUNCTION F_WEEKSBETWEENISO
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'weeksbetweeniso' MODULE_NAME 'talvo';
 
+-- Calendar days from the first date to the second, the time of day ignored; negative when the
+-- second is earlier. The day count starts on 1 January 1900, so the result is exact only for
+-- two dates from 1900 on.
+-- example: F_AGEINDAYS(timestamp '2009-12-31 23:59:59', timestamp '2010-01-01 00:00:00') = 1
+-- example: F_AGEINDAYS(timestamp '2010-03-01 00:00:00', timestamp '2010-02-01 00:00:00') = -28
+-- example: F_AGEINDAYS(timestamp '1899-12-31 00:00:00', timestamp '1900-01-01 00:00:00') = -364
 DECLARE EXTERNAL FUNCTION F_AGEINDAYS
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageindays' MODULE_NAME 'talvo';
 
+-- Calendar days from the first date to the second as F_AGEINDAYS counts them, but NULL when
+-- that count is negative.
+-- example: F_AGEINDAYSNULL(timestamp '2010-02-01 00:00:00', timestamp '2010-03-01 00:00:00') = 28
+-- example: F_AGEINDAYSNULL(timestamp '2010-03-01 00:00:00', timestamp '2010-02-01 00:00:00') = NULL
 DECLARE EXTERNAL FUNCTION F_AGEINDAYSNULL
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageindaysnull' MODULE_NAME 'talvo';
 
+-- F_AGEINDAYS of the first two arguments, bounded: when the fourth argument is 1, a count
+-- below the third gives the third; otherwise, when the sixth is 1, a count above the fifth
+-- gives the fifth. A flag other than 1 switches its bound off, and the lower bound wins when
+-- it lies above the upper; NULL when any argument is NULL.
+-- example: F_AGEINDAYSTHRESHOLD(timestamp '2010-01-04 00:00:00', timestamp '2010-01-01 00:00:00', 0, 1, 30, 1) = 0
+-- example: F_AGEINDAYSTHRESHOLD(timestamp '2010-01-04 00:00:00', timestamp '2010-01-01 00:00:00', 0, 2, 30, 1) = -3
+-- example: F_AGEINDAYSTHRESHOLD(timestamp '2010-01-01 00:00:00', timestamp '2010-02-20 00:00:00', 0, 1, 30, 1) = 30
+-- example: F_AGEINDAYSTHRESHOLD(timestamp '2010-01-01 00:00:00', timestamp '2010-02-05 00:00:00', 40, 1, 30, 1) = 40
 DECLARE EXTERNAL FUNCTION F_AGEINDAYSTHRESHOLD
   TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageindaysthreshold' MODULE_NAME 'talvo';
 
+-- F_AGEINDAYSTHRESHOLD (calendar days, bounded by the lower bound and flag, then the upper
+-- bound and flag), but NULL when the bounded count is negative.
+-- example: F_AGEINDAYSTHRESHOLDNULL(timestamp '2010-01-04 00:00:00', timestamp '2010-01-01 00:00:00', 0, 0, 0, 0) = NULL
+-- example: F_AGEINDAYSTHRESHOLDNULL(timestamp '2010-01-04 00:00:00', timestamp '2010-01-01 00:00:00', 0, 1, 0, 0) = 0
+-- example: F_AGEINDAYSTHRESHOLDNULL(timestamp '2010-01-01 00:00:00', timestamp '2010-02-20 00:00:00', 0, 0, 30, 1) = 30
 DECLARE EXTERNAL FUNCTION F_AGEINDAYSTHRESHOLDNULL
   TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageindaysthresholdnull' MODULE_NAME 'talvo';
 
+-- The calendar days between two dates in either order: the absolute value of F_AGEINDAYS.
+-- example: F_DAYSBETWEEN(timestamp '2010-03-01 00:00:00', timestamp '2010-02-01 23:00:00') = 28
+-- example: F_DAYSBETWEEN(timestamp '2012-02-01 00:00:00', timestamp '2012-03-01 00:00:00') = 29
 DECLARE EXTERNAL FUNCTION F_DAYSBETWEEN
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'daysbetween' MODULE_NAME 'talvo';
 
+-- Whole hours from the first timestamp to the second, truncated toward zero; negative when
+-- the second is earlier; fractions of a second are ignored. Exact for timestamps from 1900 on.
+-- example: F_AGEINHOURS(timestamp '2010-01-01 00:00:00', timestamp '2010-01-02 12:00:00') = 36
+-- example: F_AGEINHOURS(timestamp '2010-01-02 12:00:00', timestamp '2010-01-01 00:00:00') = -36
+-- example: F_AGEINHOURS(timestamp '2010-01-01 12:00:00', timestamp '2010-01-01 12:59:59') = 0
 DECLARE EXTERNAL FUNCTION F_AGEINHOURS
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinhours' MODULE_NAME 'talvo';
 
+-- Whole hours from the first timestamp to the second as F_AGEINHOURS counts them, but NULL
+-- when that count is negative (a second timestamp less than an hour earlier still gives 0).
+-- example: F_AGEINHOURSNULL(timestamp '2010-01-01 12:00:00', timestamp '2010-01-01 11:00:01') = 0
+-- example: F_AGEINHOURSNULL(timestamp '2010-01-01 12:00:00', timestamp '2010-01-01 11:00:00') = NULL
 DECLARE EXTERNAL FUNCTION F_AGEINHOURSNULL
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinhoursnull' MODULE_NAME 'talvo';
 
+-- F_AGEINHOURS of the first two arguments, bounded: when the fourth argument is 1, a count
+-- below the third gives the third; otherwise, when the sixth is 1, a count above the fifth
+-- gives the fifth. A flag other than 1 switches its bound off; NULL when any argument is NULL.
+-- example: F_AGEINHOURSTHRESHOLD(timestamp '2010-01-01 00:00:00', timestamp '2010-01-02 12:00:00', 0, 1, 24, 1) = 24
+-- example: F_AGEINHOURSTHRESHOLD(timestamp '2010-01-02 12:00:00', timestamp '2010-01-01 00:00:00', 0, 1, 24, 1) = 0
 DECLARE EXTERNAL FUNCTION F_AGEINHOURSTHRESHOLD
   TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinhoursthreshold' MODULE_NAME 'talvo';
 
+-- F_AGEINHOURSTHRESHOLD (whole hours, bounded by the lower bound and flag, then the upper
+-- bound and flag), but NULL when the bounded count is negative.
+-- example: F_AGEINHOURSTHRESHOLDNULL(timestamp '2010-01-02 12:00:00', timestamp '2010-01-01 00:00:00', 0, 0, 24, 1) = NULL
+-- example: F_AGEINHOURSTHRESHOLDNULL(timestamp '2010-01-01 00:00:00', timestamp '2010-01-02 12:00:00', 0, 0, 24, 1) = 24
 DECLARE EXTERNAL FUNCTION F_AGEINHOURSTHRESHOLDNULL
   TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinhoursthresholdnull' MODULE_NAME 'talvo';
 
+-- The whole hours between two timestamps in either order: the absolute value of
+-- F_AGEINHOURS.
+-- example: F_HOURSBETWEEN(timestamp '2010-01-02 12:00:00', timestamp '2010-01-01 00:00:00') = 36
+-- example: F_HOURSBETWEEN(timestamp '2010-01-01 00:00:00', timestamp '2010-01-02 12:59:59') = 36
 DECLARE EXTERNAL FUNCTION F_HOURSBETWEEN
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'hoursbetween' MODULE_NAME 'talvo';
 
+-- Whole minutes from the first timestamp to the second, truncated toward zero; negative when
+-- the second is earlier; fractions of a second are ignored. A count beyond the 32-bit range
+-- (about 4,000 years) gives -2147483648. Exact for timestamps from 1900 on.
+-- example: F_AGEINMINUTES(timestamp '2010-01-01 00:00:00', timestamp '2010-01-02 12:00:00') = 2160
+-- example: F_AGEINMINUTES(timestamp '2010-01-01 00:00:00', timestamp '2010-01-01 00:00:59.9') = 0
+-- example: F_AGEINMINUTES(timestamp '2010-01-01 00:01:30', timestamp '2010-01-01 00:00:00') = -1
 DECLARE EXTERNAL FUNCTION F_AGEINMINUTES
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinminutes' MODULE_NAME 'talvo';
 
+-- Whole minutes from the first timestamp to the second as F_AGEINMINUTES counts them, but
+-- NULL when that count is negative.
+-- example: F_AGEINMINUTESNULL(timestamp '2010-01-01 00:00:00', timestamp '2010-01-01 01:30:00') = 90
+-- example: F_AGEINMINUTESNULL(timestamp '2010-01-01 01:30:00', timestamp '2010-01-01 00:00:00') = NULL
 DECLARE EXTERNAL FUNCTION F_AGEINMINUTESNULL
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinminutesnull' MODULE_NAME 'talvo';
 
+-- F_AGEINMINUTES of the first two arguments, bounded: when the fourth argument is 1, a count
+-- below the third gives the third; otherwise, when the sixth is 1, a count above the fifth
+-- gives the fifth. A flag other than 1 switches its bound off; NULL when any argument is NULL.
+-- example: F_AGEINMINUTESTHRESHOLD(timestamp '2010-01-01 00:00:00', timestamp '2010-01-01 01:30:00', 0, 1, 60, 1) = 60
+-- example: F_AGEINMINUTESTHRESHOLD(timestamp '2010-01-01 00:00:00', timestamp '2010-01-01 00:10:00', 15, 1, 60, 1) = 15
 DECLARE EXTERNAL FUNCTION F_AGEINMINUTESTHRESHOLD
   TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinminutesthreshold' MODULE_NAME 'talvo';
 
+-- F_AGEINMINUTESTHRESHOLD (whole minutes, bounded by the lower bound and flag, then the upper
+-- bound and flag), but NULL when the bounded count is negative.
+-- example: F_AGEINMINUTESTHRESHOLDNULL(timestamp '2010-01-01 01:30:00', timestamp '2010-01-01 00:00:00', 0, 0, 60, 1) = NULL
+-- example: F_AGEINMINUTESTHRESHOLDNULL(timestamp '2010-01-01 01:30:00', timestamp '2010-01-01 00:00:00', 0, 1, 60, 1) = 0
 DECLARE EXTERNAL FUNCTION F_AGEINMINUTESTHRESHOLDNULL
   TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinminutesthresholdnull' MODULE_NAME 'talvo';
 
+-- The whole minutes between two timestamps in either order: the absolute value of
+-- F_AGEINMINUTES; a count beyond the 32-bit range stays -2147483648.
+-- example: F_MINUTESBETWEEN(timestamp '2010-01-01 01:30:00', timestamp '2010-01-01 00:00:00') = 90
+-- example: F_MINUTESBETWEEN(timestamp '9999-01-01 00:00:00', timestamp '1900-01-01 00:00:00') = -2147483648
 DECLARE EXTERNAL FUNCTION F_MINUTESBETWEEN
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'minutesbetween' MODULE_NAME 'talvo';
 
+-- Whole seconds from the first timestamp to the second; negative when the second is earlier;
+-- fractions of a second are ignored. A count beyond the 32-bit range (about 68 years) gives
+-- -2147483648. Exact for timestamps from 1900 on.
+-- example: F_AGEINSECONDS(timestamp '2010-01-01 00:00:00', timestamp '2010-01-02 12:00:00') = 129600
+-- example: F_AGEINSECONDS(timestamp '2010-01-01 00:00:00.9', timestamp '2010-01-01 00:00:01.1') = 1
+-- example: F_AGEINSECONDS(timestamp '2000-01-01 00:00:00', timestamp '2068-01-19 03:14:08') = -2147483648
 DECLARE EXTERNAL FUNCTION F_AGEINSECONDS
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinseconds' MODULE_NAME 'talvo';
 
+-- Whole seconds from the first timestamp to the second as F_AGEINSECONDS counts them, but
+-- NULL when that count is negative, and so also for a count beyond the 32-bit range.
+-- example: F_AGEINSECONDSNULL(timestamp '2010-01-01 00:00:00', timestamp '2010-01-01 01:00:00') = 3600
+-- example: F_AGEINSECONDSNULL(timestamp '2010-01-01 01:00:00', timestamp '2010-01-01 00:00:00') = NULL
+-- example: F_AGEINSECONDSNULL(timestamp '2000-01-01 00:00:00', timestamp '2068-01-19 03:14:08') = NULL
 DECLARE EXTERNAL FUNCTION F_AGEINSECONDSNULL
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinsecondsnull' MODULE_NAME 'talvo';
 
+-- F_AGEINSECONDS of the first two arguments, bounded: when the fourth argument is 1, a count
+-- below the third gives the third; otherwise, when the sixth is 1, a count above the fifth
+-- gives the fifth. A flag other than 1 switches its bound off; NULL when any argument is NULL.
+-- example: F_AGEINSECONDSTHRESHOLD(timestamp '2010-01-01 00:00:00', timestamp '2010-01-01 01:00:00', 0, 1, 600, 1) = 600
+-- example: F_AGEINSECONDSTHRESHOLD(timestamp '2010-01-01 01:00:00', timestamp '2010-01-01 00:00:00', 0, 1, 600, 1) = 0
 DECLARE EXTERNAL FUNCTION F_AGEINSECONDSTHRESHOLD
   TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinsecondsthreshold' MODULE_NAME 'talvo';
 
+-- F_AGEINSECONDSTHRESHOLD (whole seconds, bounded by the lower bound and flag, then the upper
+-- bound and flag), but NULL when the bounded count is negative.
+-- example: F_AGEINSECONDSTHRESHOLDNULL(timestamp '2010-01-01 01:00:00', timestamp '2010-01-01 00:00:00', 0, 0, 600, 1) = NULL
+-- example: F_AGEINSECONDSTHRESHOLDNULL(timestamp '2010-01-01 00:00:00', timestamp '2010-01-01 01:00:00', 0, 0, 600, 1) = 600
 DECLARE EXTERNAL FUNCTION F_AGEINSECONDSTHRESHOLDNULL
   TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinsecondsthresholdnull' MODULE_NAME 'talvo';
 
+-- The whole seconds between two timestamps in either order: the absolute value of
+-- F_AGEINSECONDS; a count beyond the 32-bit range stays -2147483648.
+-- example: F_SECONDSBETWEEN(timestamp '2010-01-01 01:00:00', timestamp '2010-01-01 00:00:00') = 3600
+-- example: F_SECONDSBETWEEN(timestamp '2000-01-01 00:00:00', timestamp '2068-01-19 03:14:08') = -2147483648
 DECLARE EXTERNAL FUNCTION F_SECONDSBETWEEN
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'secondsbetween' MODULE_NAME 'talvo';
 
+-- Working days from the first date to the second: the days between them (F_AGEINDAYS) less
+-- the days whose ISO weekday (1 = Monday ... 7 = Sunday) is a digit of the third argument, so
+-- 67 leaves out weekends and 7 Sundays; a code of 0 or below leaves out nothing. From a
+-- working day it is the number of working days after the first date up to and including the
+-- second; spans that start on a left-out day can give other values (Saturday to Sunday, 1).
+-- example: F_AGEINWORKINGDAYS(timestamp '2010-01-04 00:00:00', timestamp '2010-01-11 00:00:00', 67) = 5
+-- example: F_AGEINWORKINGDAYS(timestamp '2010-01-01 00:00:00', timestamp '2010-12-31 00:00:00', 67) = 260
+-- example: F_AGEINWORKINGDAYS(timestamp '2010-01-04 00:00:00', timestamp '2010-01-10 00:00:00', 67) = 4
+-- example: F_AGEINWORKINGDAYS(timestamp '2010-01-09 00:00:00', timestamp '2010-01-10 00:00:00', 67) = 1
 DECLARE EXTERNAL FUNCTION F_AGEINWORKINGDAYS
   TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinworkingdays' MODULE_NAME 'talvo';
 
+-- F_AGEINWORKINGDAYS bounded; the arguments are the two dates, the lower bound, its flag, the
+-- upper bound, its flag, and last the code of the left-out weekdays. When the lower flag is 1,
+-- a count below the lower bound gives the bound; otherwise, when the upper flag is 1, a count
+-- above the upper bound gives that bound. NULL when any argument is NULL.
+-- example: F_AGEINWORKINGDAYSTHRESHOLD(timestamp '2010-01-11 00:00:00', timestamp '2010-01-04 00:00:00', 0, 1, 0, 0, 67) = 0
+-- example: F_AGEINWORKINGDAYSTHRESHOLD(timestamp '2010-01-01 00:00:00', timestamp '2010-12-31 00:00:00', 0, 1, 250, 1, 67) = 250
 DECLARE EXTERNAL FUNCTION F_AGEINWORKINGDAYSTHRESHOLD
   TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinworkingdaysthreshold' MODULE_NAME 'talvo';
 
+-- The working days between two dates in either order: the absolute value of
+-- F_AGEINWORKINGDAYS with the same code of left-out ISO weekdays (67 for weekends).
+-- example: F_WORKINGDAYSBETWEEN(timestamp '2010-01-11 00:00:00', timestamp '2010-01-04 00:00:00', 67) = 5
+-- example: F_WORKINGDAYSBETWEEN(timestamp '2010-01-04 00:00:00', timestamp '2010-01-11 00:00:00', 0) = 7
 DECLARE EXTERNAL FUNCTION F_WORKINGDAYSBETWEEN
   TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'workingdaysbetween' MODULE_NAME 'talvo';
 
+-- The number of days from the earlier to the later date, both included, whose ISO weekday
+-- (1 = Monday ... 7 = Sunday) is the third argument; the order of the dates does not matter,
+-- and a weekday outside 1 to 7 gives 0.
+-- example: F_COUNTWEEKDAYS(timestamp '2010-01-04 00:00:00', timestamp '2010-01-11 00:00:00', 1) = 2
+-- example: F_COUNTWEEKDAYS(timestamp '2010-01-11 00:00:00', timestamp '2010-01-04 00:00:00', 7) = 1
+-- example: F_COUNTWEEKDAYS(timestamp '2010-01-04 00:00:00', timestamp '2010-01-11 00:00:00', 9) = 0
 DECLARE EXTERNAL FUNCTION F_COUNTWEEKDAYS
   TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'countweekdays' MODULE_NAME 'talvo';
 
+-- The first timestamp minus the second (positive when the first is later) as a real number
+-- in the unit of the third argument: 't' days, 'h' hours, 'm' minutes, 's' seconds; any other
+-- unit, capitals and longer texts included, gives 0. Fractions of a second are ignored.
+-- example: F_ZEITDIFFERENZ(timestamp '2010-01-02 12:00:00', timestamp '2010-01-01 00:00:00', 't') = 1.5
+-- example: F_ZEITDIFFERENZ(timestamp '2010-01-01 00:00:00', timestamp '2010-01-02 12:00:00', 'm') = -2160
+-- example: F_ZEITDIFFERENZ(timestamp '2010-01-01 08:00:00', timestamp '2010-01-01 00:00:00', 't') = 0.3333333333333333
+-- example: F_ZEITDIFFERENZ(timestamp '2010-01-02 12:00:00', timestamp '2010-01-01 00:00:00', 'H') = 0
 DECLARE EXTERNAL FUNCTION F_ZEITDIFFERENZ
   TIMESTAMP NULL, TIMESTAMP NULL, CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS DOUBLE PRECISION FREE_IT
@@ -402,121 +760,196 @@ DECLARE EXTERNAL FUNCTION F_ZEITDIFFERENZ
 
 -- Period boundaries
 
+-- The Sunday that begins the Sunday-to-Saturday week of the timestamp, at 00:00:00.
+-- example: F_FIRSTDAYWEEK(timestamp '2010-01-06 14:30:00') = timestamp '2010-01-03 00:00:00'
+-- example: F_FIRSTDAYWEEK(timestamp '2010-01-01 00:00:00') = timestamp '2009-12-27 00:00:00'
 DECLARE EXTERNAL FUNCTION F_FIRSTDAYWEEK
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'firstdayweek' MODULE_NAME 'talvo';
 
+-- The Saturday that ends the Sunday-to-Saturday week of the timestamp, at 00:00:00.
+-- example: F_LASTDAYWEEK(timestamp '2010-01-06 14:30:00') = timestamp '2010-01-09 00:00:00'
+-- example: F_LASTDAYWEEK(timestamp '2010-01-03 00:00:00') = timestamp '2010-01-09 00:00:00'
 DECLARE EXTERNAL FUNCTION F_LASTDAYWEEK
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'lastdayweek' MODULE_NAME 'talvo';
 
+-- The Monday that begins the Monday-to-Sunday week of the timestamp, at 00:00:00; a Sunday
+-- counts into the week that begins the next day, so it gives the following Monday.
+-- example: F_FIRSTDAYWEEKISO(timestamp '2010-01-06 14:30:00') = timestamp '2010-01-04 00:00:00'
+-- example: F_FIRSTDAYWEEKISO(timestamp '2010-01-10 00:00:00') = timestamp '2010-01-11 00:00:00'
 DECLARE EXTERNAL FUNCTION F_FIRSTDAYWEEKISO
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'firstdayweekiso' MODULE_NAME 'talvo';
 
+-- The Sunday that ends the Monday-to-Sunday week of the timestamp, at 00:00:00; a Sunday
+-- counts into the week that begins the next day, so it gives the Sunday a week later.
+-- example: F_LASTDAYWEEKISO(timestamp '2010-01-06 14:30:00') = timestamp '2010-01-10 00:00:00'
+-- example: F_LASTDAYWEEKISO(timestamp '2010-01-10 00:00:00') = timestamp '2010-01-17 00:00:00'
 DECLARE EXTERNAL FUNCTION F_LASTDAYWEEKISO
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'lastdayweekiso' MODULE_NAME 'talvo';
 
+-- The Sunday that begins the Sunday-to-Saturday week after the timestamp's, at 00:00:00.
+-- example: F_FIRSTDAYNEXTWEEK(timestamp '2010-01-06 14:30:00') = timestamp '2010-01-10 00:00:00'
+-- example: F_FIRSTDAYNEXTWEEK(timestamp '2009-12-31 00:00:00') = timestamp '2010-01-03 00:00:00'
 DECLARE EXTERNAL FUNCTION F_FIRSTDAYNEXTWEEK
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'firstdaynextweek' MODULE_NAME 'talvo';
 
+-- The Saturday that ends the Sunday-to-Saturday week after the timestamp's, at 00:00:00.
+-- example: F_LASTDAYNEXTWEEK(timestamp '2010-01-06 14:30:00') = timestamp '2010-01-16 00:00:00'
 DECLARE EXTERNAL FUNCTION F_LASTDAYNEXTWEEK
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'lastdaynextweek' MODULE_NAME 'talvo';
 
+-- The Monday that begins the Monday-to-Sunday week after the timestamp's, at 00:00:00; a
+-- Sunday counts into the week that begins the next day, so it gives the Monday 8 days later.
+-- example: F_FIRSTDAYNEXTWEEKISO(timestamp '2010-01-06 14:30:00') = timestamp '2010-01-11 00:00:00'
+-- example: F_FIRSTDAYNEXTWEEKISO(timestamp '2010-01-10 00:00:00') = timestamp '2010-01-18 00:00:00'
 DECLARE EXTERNAL FUNCTION F_FIRSTDAYNEXTWEEKISO
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'firstdaynextweekiso' MODULE_NAME 'talvo';
 
+-- The Sunday that ends the Monday-to-Sunday week after the timestamp's, at 00:00:00; a Sunday
+-- counts into the week that begins the next day.
+-- example: F_LASTDAYNEXTWEEKISO(timestamp '2010-01-06 14:30:00') = timestamp '2010-01-17 00:00:00'
+-- example: F_LASTDAYNEXTWEEKISO(timestamp '2010-01-10 00:00:00') = timestamp '2010-01-24 00:00:00'
 DECLARE EXTERNAL FUNCTION F_LASTDAYNEXTWEEKISO
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'lastdaynextweekiso' MODULE_NAME 'talvo';
 
+-- The Sunday that begins the Sunday-to-Saturday week before the timestamp's, at 00:00:00;
+-- NULL when it would lie before the year 1.
+-- example: F_FIRSTDAYLASTWEEK(timestamp '2010-01-06 14:30:00') = timestamp '2009-12-27 00:00:00'
+-- example: F_FIRSTDAYLASTWEEK(timestamp '0001-01-03 00:00:00') = NULL
 DECLARE EXTERNAL FUNCTION F_FIRSTDAYLASTWEEK
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'firstdaylastweek' MODULE_NAME 'talvo';
 
+-- The Saturday that ends the Sunday-to-Saturday week before the timestamp's, at 00:00:00.
+-- example: F_LASTDAYLASTWEEK(timestamp '2010-01-06 14:30:00') = timestamp '2010-01-02 00:00:00'
 DECLARE EXTERNAL FUNCTION F_LASTDAYLASTWEEK
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'lastdaylastweek' MODULE_NAME 'talvo';
 
+-- The Monday that begins the Monday-to-Sunday week before the timestamp's, at 00:00:00; a
+-- Sunday counts into the week that begins the next day, so it gives the Monday 6 days before.
+-- example: F_FIRSTDAYLASTWEEKISO(timestamp '2010-01-06 14:30:00') = timestamp '2009-12-28 00:00:00'
+-- example: F_FIRSTDAYLASTWEEKISO(timestamp '2010-01-10 00:00:00') = timestamp '2010-01-04 00:00:00'
 DECLARE EXTERNAL FUNCTION F_FIRSTDAYLASTWEEKISO
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'firstdaylastweekiso' MODULE_NAME 'talvo';
 
+-- The Sunday that ends the Monday-to-Sunday week before the timestamp's, at 00:00:00; a
+-- Sunday counts into the week that begins the next day, so it gives that Sunday itself.
+-- example: F_LASTDAYLASTWEEKISO(timestamp '2010-01-06 14:30:00') = timestamp '2010-01-03 00:00:00'
+-- example: F_LASTDAYLASTWEEKISO(timestamp '2010-01-10 00:00:00') = timestamp '2010-01-10 00:00:00'
 DECLARE EXTERNAL FUNCTION F_LASTDAYLASTWEEKISO
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'lastdaylastweekiso' MODULE_NAME 'talvo';
 
+-- The first day of the timestamp's month, at 00:00:00.
+-- example: F_FIRSTDAYMONTH(timestamp '2010-11-15 09:00:00') = timestamp '2010-11-01 00:00:00'
 DECLARE EXTERNAL FUNCTION F_FIRSTDAYMONTH
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'firstdaymonth' MODULE_NAME 'talvo';
 
+-- The last day of the timestamp's month, at 00:00:00.
+-- example: F_LASTDAYMONTH(timestamp '2000-02-10 09:00:00') = timestamp '2000-02-29 00:00:00'
+-- example: F_LASTDAYMONTH(timestamp '1900-02-10 00:00:00') = timestamp '1900-02-28 00:00:00'
 DECLARE EXTERNAL FUNCTION F_LASTDAYMONTH
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'lastdaymonth' MODULE_NAME 'talvo';
 
+-- The first day of the month before the timestamp's, at 00:00:00.
+-- example: F_FIRSTDAYLASTMONTH(timestamp '2010-01-15 09:00:00') = timestamp '2009-12-01 00:00:00'
 DECLARE EXTERNAL FUNCTION F_FIRSTDAYLASTMONTH
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'firstdaylastmonth' MODULE_NAME 'talvo';
 
+-- The last day of the month before the timestamp's, at 00:00:00.
+-- example: F_LASTDAYLASTMONTH(timestamp '2010-03-31 09:00:00') = timestamp '2010-02-28 00:00:00'
+-- example: F_LASTDAYLASTMONTH(timestamp '2010-01-15 00:00:00') = timestamp '2009-12-31 00:00:00'
 DECLARE EXTERNAL FUNCTION F_LASTDAYLASTMONTH
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'lastdaylastmonth' MODULE_NAME 'talvo';
 
+-- The first day of the month after the timestamp's, at 00:00:00.
+-- example: F_FIRSTDAYNEXTMONTH(timestamp '2010-12-31 23:59:59') = timestamp '2011-01-01 00:00:00'
 DECLARE EXTERNAL FUNCTION F_FIRSTDAYNEXTMONTH
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'firstdaynextmonth' MODULE_NAME 'talvo';
 
+-- The last day of the month after the timestamp's, at 00:00:00.
+-- example: F_LASTDAYNEXTMONTH(timestamp '2012-01-15 09:00:00') = timestamp '2012-02-29 00:00:00'
+-- example: F_LASTDAYNEXTMONTH(timestamp '2010-12-15 00:00:00') = timestamp '2011-01-31 00:00:00'
 DECLARE EXTERNAL FUNCTION F_LASTDAYNEXTMONTH
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'lastdaynextmonth' MODULE_NAME 'talvo';
 
+-- The first day of the timestamp's quarter (1 January, 1 April, 1 July or 1 October), at
+-- 00:00:00.
+-- example: F_FIRSTDAYQUARTER(timestamp '2010-11-15 09:00:00') = timestamp '2010-10-01 00:00:00'
+-- example: F_FIRSTDAYQUARTER(timestamp '2010-03-31 00:00:00') = timestamp '2010-01-01 00:00:00'
 DECLARE EXTERNAL FUNCTION F_FIRSTDAYQUARTER
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'firstdayquarter' MODULE_NAME 'talvo';
 
+-- The last day of the timestamp's quarter (31 March, 30 June, 30 September or 31 December),
+-- at 00:00:00.
+-- example: F_LASTDAYQUARTER(timestamp '2010-04-01 09:00:00') = timestamp '2010-06-30 00:00:00'
 DECLARE EXTERNAL FUNCTION F_LASTDAYQUARTER
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'lastdayquarter' MODULE_NAME 'talvo';
 
+-- The first day of the quarter before the timestamp's, at 00:00:00.
+-- example: F_FIRSTDAYLASTQUARTER(timestamp '2010-02-15 09:00:00') = timestamp '2009-10-01 00:00:00'
+-- example: F_FIRSTDAYLASTQUARTER(timestamp '2010-11-15 00:00:00') = timestamp '2010-07-01 00:00:00'
 DECLARE EXTERNAL FUNCTION F_FIRSTDAYLASTQUARTER
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'firstdaylastquarter' MODULE_NAME 'talvo';
 
+-- The last day of the quarter before the timestamp's, at 00:00:00.
+-- example: F_LASTDAYLASTQUARTER(timestamp '2010-11-15 09:00:00') = timestamp '2010-09-30 00:00:00'
+-- example: F_LASTDAYLASTQUARTER(timestamp '2010-02-15 00:00:00') = timestamp '2009-12-31 00:00:00'
 DECLARE EXTERNAL FUNCTION F_LASTDAYLASTQUARTER
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'lastdaylastquarter' MODULE_NAME 'talvo';
 
+-- The first day of the quarter after the timestamp's, at 00:00:00.
+-- example: F_FIRSTDAYNEXTQUARTER(timestamp '2010-11-15 09:00:00') = timestamp '2011-01-01 00:00:00'
 DECLARE EXTERNAL FUNCTION F_FIRSTDAYNEXTQUARTER
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'firstdaynextquarter' MODULE_NAME 'talvo';
 
+-- The last day of the quarter after the timestamp's, at 00:00:00; NULL when it would lie
+-- after the year 9999.
+-- example: F_LASTDAYNEXTQUARTER(timestamp '2010-11-15 09:00:00') = timestamp '2011-03-31 00:00:00'
+-- example: F_LASTDAYNEXTQUARTER(timestamp '9999-11-15 00:00:00') = NULL
 DECLARE EXTERNAL FUNCTION F_LASTDAYNEXTQUARTER
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
@@ -524,115 +957,232 @@ DECLARE EXTERNAL FUNCTION F_LASTDAYNEXTQUARTER
 
 -- Date arithmetic, encoding and conversion
 
+-- The timestamp moved by a number of seconds (back for a negative number), in whole seconds:
+-- the fraction of the second is dropped; NULL when the result would lie outside the years 1
+-- to 9999.
+-- example: F_ADDSECOND(timestamp '2009-12-31 23:59:59', 1) = timestamp '2010-01-01 00:00:00'
+-- example: F_ADDSECOND(timestamp '2012-03-01 00:00:00', -86400) = timestamp '2012-02-29 00:00:00'
+-- example: F_ADDSECOND(timestamp '2010-01-01 12:00:00.5', 0) = timestamp '2010-01-01 12:00:00'
 DECLARE EXTERNAL FUNCTION F_ADDSECOND
   TIMESTAMP NULL, INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'addsecond' MODULE_NAME 'talvo';
 
+-- The timestamp moved by a number of minutes (back for a negative number), in whole seconds:
+-- the fraction of the second is dropped; NULL when the result would lie outside the years 1
+-- to 9999.
+-- example: F_ADDMINUTE(timestamp '2010-01-01 00:00:30', -1) = timestamp '2009-12-31 23:59:30'
+-- example: F_ADDMINUTE(timestamp '2010-01-01 23:30:00', 90) = timestamp '2010-01-02 01:00:00'
 DECLARE EXTERNAL FUNCTION F_ADDMINUTE
   TIMESTAMP NULL, INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'addminute' MODULE_NAME 'talvo';
 
+-- The timestamp moved by a number of hours (back for a negative number), in whole seconds:
+-- the fraction of the second is dropped; NULL when the result would lie outside the years 1
+-- to 9999.
+-- example: F_ADDHOUR(timestamp '2010-01-01 23:30:00', 1) = timestamp '2010-01-02 00:30:00'
+-- example: F_ADDHOUR(timestamp '2000-01-01 00:00:00', 1000000) = timestamp '2114-01-29 16:00:00'
 DECLARE EXTERNAL FUNCTION F_ADDHOUR
   TIMESTAMP NULL, INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'addhour' MODULE_NAME 'talvo';
 
+-- The timestamp moved by a number of days (back for a negative number), keeping the time of
+-- day in whole seconds; NULL when the result would lie outside the years 1 to 9999.
+-- example: F_ADDDAY(timestamp '2010-01-01 13:14:15.1234', -1) = timestamp '2009-12-31 13:14:15'
+-- example: F_ADDDAY(timestamp '2000-01-01 00:00:00', 100000) = timestamp '2273-10-16 00:00:00'
+-- example: F_ADDDAY(timestamp '9999-12-31 00:00:00', 1) = NULL
 DECLARE EXTERNAL FUNCTION F_ADDDAY
   TIMESTAMP NULL, INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'addday' MODULE_NAME 'talvo';
 
+-- The timestamp moved by a number of weeks of seven days (back for a negative number),
+-- keeping the time of day in whole seconds; NULL outside the years 1 to 9999.
+-- example: F_ADDWEEK(timestamp '2010-01-04 08:00:00', 52) = timestamp '2011-01-03 08:00:00'
+-- example: F_ADDWEEK(timestamp '2010-01-04 00:00:00', -1) = timestamp '2009-12-28 00:00:00'
 DECLARE EXTERNAL FUNCTION F_ADDWEEK
   TIMESTAMP NULL, INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'addweek' MODULE_NAME 'talvo';
 
+-- The timestamp moved by a number of calendar months (back for a negative number), the day
+-- cut to the last day of the resulting month, the time of day kept in whole seconds; NULL
+-- outside the years 1 to 9999.
+-- example: F_ADDMONTH(timestamp '2010-01-31 00:00:00', 1) = timestamp '2010-02-28 00:00:00'
+-- example: F_ADDMONTH(timestamp '2012-01-31 10:20:30', 1) = timestamp '2012-02-29 10:20:30'
+-- example: F_ADDMONTH(timestamp '2010-08-15 00:00:00', -20) = timestamp '2008-12-15 00:00:00'
 DECLARE EXTERNAL FUNCTION F_ADDMONTH
   TIMESTAMP NULL, INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'addmonth' MODULE_NAME 'talvo';
 
+-- The timestamp moved by a number of years (back for a negative number), the time of day
+-- kept in whole seconds; 29 February into a year without that day gives 1 March (F_ADDMONTH
+-- by 12 months gives 28 February); NULL outside the years 1 to 9999.
+-- example: F_ADDYEAR(timestamp '2012-02-29 00:00:00', 1) = timestamp '2013-03-01 00:00:00'
+-- example: F_ADDYEAR(timestamp '2012-02-29 00:00:00', 4) = timestamp '2016-02-29 00:00:00'
+-- example: F_ADDYEAR(timestamp '2010-06-15 12:00:00', -10) = timestamp '2000-06-15 12:00:00'
 DECLARE EXTERNAL FUNCTION F_ADDYEAR
   TIMESTAMP NULL, INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'addyear' MODULE_NAME 'talvo';
 
+-- The timestamp moved by days, months and years (the second, third and fourth arguments, each
+-- may be negative): first the months and years, the day cut to the last day of the resulting
+-- month (29 February into a year without it gives 28 February), then the days; the time of
+-- day kept in whole seconds; NULL outside the years 1 to 9999.
+-- example: F_INCDATE(timestamp '2010-01-31 00:00:00', 0, 1, 0) = timestamp '2010-02-28 00:00:00'
+-- example: F_INCDATE(timestamp '2010-01-31 00:00:00', 1, 1, 0) = timestamp '2010-03-01 00:00:00'
+-- example: F_INCDATE(timestamp '2012-02-29 00:00:00', 0, 0, 1) = timestamp '2013-02-28 00:00:00'
 DECLARE EXTERNAL FUNCTION F_INCDATE
   TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'incdate' MODULE_NAME 'talvo';
 
+-- The timestamp moved as F_INCDATE moves it (days, months, years), then by hours, minutes and
+-- seconds (the fifth to seventh arguments, each may be negative); in whole seconds; NULL
+-- outside the years 1 to 9999.
+-- example: F_INCDATETIME(timestamp '2010-12-31 23:00:00', 0, 0, 0, 1, 30, 0) = timestamp '2011-01-01 00:30:00'
+-- example: F_INCDATETIME(timestamp '2010-01-31 12:00:00', 0, 1, 0, 12, 0, 0) = timestamp '2010-03-01 00:00:00'
 DECLARE EXTERNAL FUNCTION F_INCDATETIME
   TIMESTAMP NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'incdatetime' MODULE_NAME 'talvo';
 
+-- The date of a year, month and day (in this order); a day past the end of the month carries
+-- into the next month (31 April is 1 May); NULL for a month outside 1 to 12, a day outside 1
+-- to 31 or a date outside the years 1 to 9999.
+-- example: F_ENCODEDATE(2010, 3, 5) = date '2010-03-05'
+-- example: F_ENCODEDATE(2010, 4, 31) = date '2010-05-01'
+-- example: F_ENCODEDATE(2010, 13, 1) = NULL
 DECLARE EXTERNAL FUNCTION F_ENCODEDATE
   INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS DATE FREE_IT
   ENTRY_POINT 'encodedate' MODULE_NAME 'talvo';
 
+-- The date of a year, month and day (in this order), as F_ENCODEDATE, but NULL also for a
+-- day that the month does not have.
+-- example: F_ENCODEDATENULL(2012, 2, 29) = date '2012-02-29'
+-- example: F_ENCODEDATENULL(2010, 2, 29) = NULL
+-- example: F_ENCODEDATENULL(2010, 4, 31) = NULL
 DECLARE EXTERNAL FUNCTION F_ENCODEDATENULL
   INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS DATE FREE_IT
   ENTRY_POINT 'encodedatenull' MODULE_NAME 'talvo';
 
+-- The timestamp at 00:00:00 of a day, month and year (in this order); a day past the end of
+-- the month carries into the next month; NULL for a month outside 1 to 12, a day outside 1 to
+-- 31 or a date outside the years 1 to 9999.
+-- example: F_R_ENCODEDATE(5, 3, 2010) = timestamp '2010-03-05 00:00:00'
+-- example: F_R_ENCODEDATE(31, 4, 2010) = timestamp '2010-05-01 00:00:00'
+-- example: F_R_ENCODEDATE(32, 1, 2010) = NULL
 DECLARE EXTERNAL FUNCTION F_R_ENCODEDATE
   INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'r_encodedate' MODULE_NAME 'talvo';
 
+-- The timestamp of a year, month, day, hour, minute and second (in this order); a day past
+-- the end of the month carries into the next month; NULL for a month outside 1 to 12, a day
+-- outside 1 to 31, an hour outside 0 to 23, a minute or second outside 0 to 59.
+-- example: F_ENCODETIMESTAMP(2010, 1, 1, 12, 30, 0) = timestamp '2010-01-01 12:30:00'
+-- example: F_ENCODETIMESTAMP(2010, 1, 1, 24, 0, 0) = NULL
 DECLARE EXTERNAL FUNCTION F_ENCODETIMESTAMP
   INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'encodetimestamp' MODULE_NAME 'talvo';
 
+-- The timestamp of a day, month, year, hour, minute and second (in this order); a day past
+-- the end of the month carries into the next month; NULL for a month outside 1 to 12, a day
+-- outside 1 to 31, an hour outside 0 to 23, a minute or second outside 0 to 59.
+-- example: F_R_ENCODEDATETIME(1, 1, 2010, 12, 30, 0) = timestamp '2010-01-01 12:30:00'
+-- example: F_R_ENCODEDATETIME(1, 1, 2010, 12, 30, 60) = NULL
 DECLARE EXTERNAL FUNCTION F_R_ENCODEDATETIME
   INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'r_encodedatetime' MODULE_NAME 'talvo';
 
+-- The time of day of an hour, minute and second; NULL for an hour outside 0 to 23 or a
+-- minute or second outside 0 to 59.
+-- example: F_ENCODETIME(23, 59, 59) = time '23:59:59'
+-- example: F_ENCODETIME(24, 0, 0) = NULL
+-- example: F_ENCODETIME(12, 60, 0) = NULL
 DECLARE EXTERNAL FUNCTION F_ENCODETIME
   INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS TIME FREE_IT
   ENTRY_POINT 'encodetime' MODULE_NAME 'talvo';
 
+-- The time of day of an hour, minute and second, the same as F_ENCODETIME: NULL for an hour
+-- outside 0 to 23 or a minute or second outside 0 to 59.
+-- example: F_ENCODETIMENULL(0, 0, 1) = time '00:00:01'
+-- example: F_ENCODETIMENULL(12, 0, 60) = NULL
 DECLARE EXTERNAL FUNCTION F_ENCODETIMENULL
   INTEGER NULL, INTEGER NULL, INTEGER NULL
   RETURNS TIME FREE_IT
   ENTRY_POINT 'encodetimenull' MODULE_NAME 'talvo';
 
+-- The timestamp as a real number of days: the day number counted from 17 November 1858
+-- (day 0, the Modified Julian Day) plus the time of day as a fraction of a day.
+-- example: F_DATETODOUBLE(timestamp '2010-01-01 12:00:00') = 55197.5
+-- example: F_DATETODOUBLE(timestamp '1858-11-17 06:00:00') = 0.25
 DECLARE EXTERNAL FUNCTION F_DATETODOUBLE
   TIMESTAMP NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'datetodouble' MODULE_NAME 'talvo';
 
+-- The time of day of the timestamp as a fraction of a day, 0 to below 1; the date is ignored.
+-- example: F_TIMETODOUBLE(timestamp '2010-01-01 18:00:00') = 0.75
+-- example: F_TIMETODOUBLE(timestamp '1999-12-31 00:00:00') = 0
 DECLARE EXTERNAL FUNCTION F_TIMETODOUBLE
   TIMESTAMP NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'timetodouble' MODULE_NAME 'talvo';
 
+-- The timestamp of a real number of days counted from 17 November 1858 (the inverse of
+-- F_DATETODOUBLE), to the ten-thousandth of a second; negative numbers count back from that
+-- day; NULL for NaN, infinities and days outside the years 1 to 9999.
+-- example: F_DOUBLETODATE(55197.5) = timestamp '2010-01-01 12:00:00'
+-- example: F_DOUBLETODATE(-0.75) = timestamp '1858-11-16 06:00:00'
+-- example: F_DOUBLETODATE(1e9) = NULL
 DECLARE EXTERNAL FUNCTION F_DOUBLETODATE
   DOUBLE PRECISION NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'doubletodate' MODULE_NAME 'talvo';
 
+-- The time of day of a real number of days (its fraction of a day), to the ten-thousandth of
+-- a second, as a timestamp on the day 0 of that count, 17 November 1858; the whole days are
+-- dropped.
+-- example: F_DOUBLETOTIME(55197.5) = timestamp '1858-11-17 12:00:00'
+-- example: F_DOUBLETOTIME(0.75) = timestamp '1858-11-17 18:00:00'
 DECLARE EXTERNAL FUNCTION F_DOUBLETOTIME
   DOUBLE PRECISION NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'doubletotime' MODULE_NAME 'talvo';
 
+-- The hours to add to the server's local standard time to reach UTC, from the server's time
+-- zone: positive west of Greenwich, -1 for Central European Time, 0 for UTC; daylight saving
+-- time is not included.
+-- example: iif(F_TZVALUE_TO_UTC() between -14 and 12, 1e0, 0e0) = 1
 DECLARE EXTERNAL FUNCTION F_TZVALUE_TO_UTC
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'tzvalue_to_utc' MODULE_NAME 'talvo';
 
+-- The timestamp read as UTC, converted to the server's local time (its time zone, daylight
+-- saving time applied as the zone's rules say: 12:00 UTC on 1 July 2010 is 14:00 in Berlin),
+-- in whole seconds; NULL outside the years 1 to 9999.
+-- example: F_LOCAL2UTC(F_UTC2LOCAL(timestamp '2010-01-15 12:00:00')) = timestamp '2010-01-15 12:00:00'
+-- example: F_LOCAL2UTC(F_UTC2LOCAL(timestamp '2010-07-15 12:00:00.5')) = timestamp '2010-07-15 12:00:00'
 DECLARE EXTERNAL FUNCTION F_UTC2LOCAL
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'utc2local' MODULE_NAME 'talvo';
 
+-- The timestamp read as the server's local time (its time zone, daylight saving time applied
+-- as the zone's rules say: 14:00 on 1 July 2010 in Berlin is 12:00 UTC), converted to UTC, in
+-- whole seconds; NULL outside the years 1 to 9999.
+-- example: F_UTC2LOCAL(F_LOCAL2UTC(timestamp '2010-01-15 12:00:00')) = timestamp '2010-01-15 12:00:00'
+-- example: F_UTC2LOCAL(F_LOCAL2UTC(timestamp '2010-07-15 12:00:00')) = timestamp '2010-07-15 12:00:00'
 DECLARE EXTERNAL FUNCTION F_LOCAL2UTC
   TIMESTAMP NULL
   RETURNS TIMESTAMP FREE_IT
@@ -640,71 +1190,122 @@ DECLARE EXTERNAL FUNCTION F_LOCAL2UTC
 
 -- Movable feasts
 
+-- Easter Sunday of a year (Gregorian calendar), at 00:00:00. A year below 100 is taken as two
+-- digits: 81 to 99 are 1981 to 1999, every other (0 to 80, and negative numbers) has 2000
+-- added; NULL when the year so taken lies outside 1 to 9999.
+-- example: F_OSTERDATUM(2010) = timestamp '2010-04-04 00:00:00'
+-- example: F_OSTERDATUM(1954) = timestamp '1954-04-18 00:00:00'
+-- example: F_OSTERDATUM(99) = timestamp '1999-04-04 00:00:00'
+-- example: F_OSTERDATUM(10000) = NULL
 DECLARE EXTERNAL FUNCTION F_OSTERDATUM
   INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'osterdatum' MODULE_NAME 'talvo';
 
+-- Easter Monday of a year, the day after Easter Sunday (F_OSTERDATUM, with its two-digit
+-- years), at 00:00:00.
+-- example: F_OSTERMONTAG(2010) = timestamp '2010-04-05 00:00:00'
+-- example: F_OSTERMONTAG(2011) = timestamp '2011-04-25 00:00:00'
 DECLARE EXTERNAL FUNCTION F_OSTERMONTAG
   INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'ostermontag' MODULE_NAME 'talvo';
 
+-- Holy Saturday of a year, the day before Easter Sunday (F_OSTERDATUM, with its two-digit
+-- years), at 00:00:00.
+-- example: F_OSTERSAMSTAG(2010) = timestamp '2010-04-03 00:00:00'
 DECLARE EXTERNAL FUNCTION F_OSTERSAMSTAG
   INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'ostersamstag' MODULE_NAME 'talvo';
 
+-- Good Friday of a year, two days before Easter Sunday (F_OSTERDATUM, with its two-digit
+-- years), at 00:00:00.
+-- example: F_KARFREITAG(2010) = timestamp '2010-04-02 00:00:00'
+-- example: F_KARFREITAG(2008) = timestamp '2008-03-21 00:00:00'
 DECLARE EXTERNAL FUNCTION F_KARFREITAG
   INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'karfreitag' MODULE_NAME 'talvo';
 
+-- Maundy Thursday of a year, three days before Easter Sunday (F_OSTERDATUM, with its
+-- two-digit years), at 00:00:00.
+-- example: F_GRUENDONNERSTAG(2010) = timestamp '2010-04-01 00:00:00'
 DECLARE EXTERNAL FUNCTION F_GRUENDONNERSTAG
   INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'gruendonnerstag' MODULE_NAME 'talvo';
 
+-- Palm Sunday of a year, a week before Easter Sunday (F_OSTERDATUM, with its two-digit
+-- years), at 00:00:00.
+-- example: F_PALMSONNTAG(2010) = timestamp '2010-03-28 00:00:00'
 DECLARE EXTERNAL FUNCTION F_PALMSONNTAG
   INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'palmsonntag' MODULE_NAME 'talvo';
 
+-- Ash Wednesday of a year, 46 days before Easter Sunday (F_OSTERDATUM, with its two-digit
+-- years), at 00:00:00.
+-- example: F_ASCHERMITTWOCH(2010) = timestamp '2010-02-17 00:00:00'
+-- example: F_ASCHERMITTWOCH(2008) = timestamp '2008-02-06 00:00:00'
 DECLARE EXTERNAL FUNCTION F_ASCHERMITTWOCH
   INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'aschermittwoch' MODULE_NAME 'talvo';
 
+-- Shrove Tuesday (the last day of carnival) of a year, 47 days before Easter Sunday
+-- (F_OSTERDATUM, with its two-digit years), at 00:00:00.
+-- example: F_KARNEVALSDIENSTAG(2010) = timestamp '2010-02-16 00:00:00'
 DECLARE EXTERNAL FUNCTION F_KARNEVALSDIENSTAG
   INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'karnevalsdienstag' MODULE_NAME 'talvo';
 
+-- Rose Monday (the Monday of carnival) of a year, 48 days before Easter Sunday
+-- (F_OSTERDATUM, with its two-digit years), at 00:00:00.
+-- example: F_ROSENMONTAG(2010) = timestamp '2010-02-15 00:00:00'
 DECLARE EXTERNAL FUNCTION F_ROSENMONTAG
   INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'rosenmontag' MODULE_NAME 'talvo';
 
+-- The Thursday of carnival of a year, 52 days before Easter Sunday (F_OSTERDATUM, with its
+-- two-digit years), at 00:00:00.
+-- example: F_WEIBERFASTNACHT(2010) = timestamp '2010-02-11 00:00:00'
 DECLARE EXTERNAL FUNCTION F_WEIBERFASTNACHT
   INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'weiberfastnacht' MODULE_NAME 'talvo';
 
+-- Ascension Day of a year, 39 days after Easter Sunday (F_OSTERDATUM, with its two-digit
+-- years), at 00:00:00.
+-- example: F_HIMMELFAHRT(2010) = timestamp '2010-05-13 00:00:00'
+-- example: F_HIMMELFAHRT(2011) = timestamp '2011-06-02 00:00:00'
 DECLARE EXTERNAL FUNCTION F_HIMMELFAHRT
   INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'himmelfahrt' MODULE_NAME 'talvo';
 
+-- Whit Sunday (Pentecost) of a year, 49 days after Easter Sunday (F_OSTERDATUM, with its
+-- two-digit years), at 00:00:00.
+-- example: F_PFINGSTSONNTAG(2010) = timestamp '2010-05-23 00:00:00'
 DECLARE EXTERNAL FUNCTION F_PFINGSTSONNTAG
   INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'pfingstsonntag' MODULE_NAME 'talvo';
 
+-- Whit Monday of a year, 50 days after Easter Sunday (F_OSTERDATUM, with its two-digit
+-- years), at 00:00:00.
+-- example: F_PFINGSTMONTAG(2010) = timestamp '2010-05-24 00:00:00'
 DECLARE EXTERNAL FUNCTION F_PFINGSTMONTAG
   INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'pfingstmontag' MODULE_NAME 'talvo';
 
+-- Corpus Christi of a year, 60 days after Easter Sunday (F_OSTERDATUM, with its two-digit
+-- years), at 00:00:00.
+-- example: F_FRONLEICHNAM(2010) = timestamp '2010-06-03 00:00:00'
+-- example: F_FRONLEICHNAM(2011) = timestamp '2011-06-23 00:00:00'
 DECLARE EXTERNAL FUNCTION F_FRONLEICHNAM
   INTEGER NULL
   RETURNS TIMESTAMP FREE_IT
@@ -712,56 +1313,115 @@ DECLARE EXTERNAL FUNCTION F_FRONLEICHNAM
 
 -- Localised names and date formatting
 
+-- The weekday name of the timestamp in a language given by its code: uk or us English, de
+-- German, fr French, it Italian, es Spanish, pt Portuguese, nl Dutch, no Norwegian, se
+-- Swedish, dk Danish, fi Finnish, hu Hungarian, ie Irish, ee Estonian, is Icelandic, al
+-- Albanian, va and v1 Latin, c1 Catalan, s1 Scots, s2 Scottish Gaelic, w1 Welsh, b1 Breton,
+-- b2 Basque, n1 Nynorsk, za Afrikaans, fo Faroese, lu Luxembourgish, w2 Walloon. Only the
+-- first two letters count, in either case; an unknown code gives '???'.
+-- example: F_CDOWLONGLANG(timestamp '2010-01-04 00:00:00', 'fr') = 'Lundi'
+-- example: F_CDOWLONGLANG(timestamp '2010-01-03 00:00:00', 'DE') = 'Sonntag'
+-- example: F_CDOWLONGLANG(timestamp '2010-01-06 00:00:00', 'b1') = 'Dimerc’her'
+-- example: F_CDOWLONGLANG(timestamp '2010-01-03 00:00:00', 'xx') = '???'
 DECLARE EXTERNAL FUNCTION F_CDOWLONGLANG
   TIMESTAMP NULL, CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS CSTRING(32) CHARACTER SET WIN1252 FREE_IT
   ENTRY_POINT 'cdowlonglang' MODULE_NAME 'talvo';
 
+-- The short weekday name of the timestamp, at most four characters, in the language of the
+-- code (as for F_CDOWLONGLANG); languages without short names of their own give the long name
+-- cut to four characters; an unknown code gives '???'.
+-- example: F_CDOWSHORTLANG(timestamp '2010-01-03 00:00:00', 'de') = 'So.'
+-- example: F_CDOWSHORTLANG(timestamp '2010-01-04 00:00:00', 'pt') = '2ª'
+-- example: F_CDOWSHORTLANG(timestamp '2010-01-03 00:00:00', 'nl') = 'Zond'
 DECLARE EXTERNAL FUNCTION F_CDOWSHORTLANG
   TIMESTAMP NULL, CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS CSTRING(32) CHARACTER SET WIN1252 FREE_IT
   ENTRY_POINT 'cdowshortlang' MODULE_NAME 'talvo';
 
+-- The month name of the timestamp in the language of the code (as for F_CDOWLONGLANG); an
+-- unknown code gives '???'.
+-- example: F_CMONTHLONGLANG(timestamp '2010-03-01 00:00:00', 'de') = 'März'
+-- example: F_CMONTHLONGLANG(timestamp '2010-10-01 00:00:00', 'ie') = 'Deireadh Fómhair'
+-- example: F_CMONTHLONGLANG(timestamp '2010-06-01 00:00:00', 'it') = 'Giugno'
 DECLARE EXTERNAL FUNCTION F_CMONTHLONGLANG
   TIMESTAMP NULL, CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS CSTRING(32) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'cmonthlonglang' MODULE_NAME 'talvo';
 
+-- The first three letters of the month name of the timestamp in the language of the code (as
+-- for F_CDOWLONGLANG); with the code 'fr' written exactly so, June and July give 'Jun' and
+-- 'Jul' (with any other spelling of the French code both give 'Jui'); an unknown code gives
+-- '???'.
+-- example: F_CMONTHSHORTLANG(timestamp '2010-03-15 00:00:00', 'de') = 'Mär'
+-- example: F_CMONTHSHORTLANG(timestamp '2010-06-15 00:00:00', 'fr') = 'Jun'
+-- example: F_CMONTHSHORTLANG(timestamp '2010-06-15 00:00:00', 'FR') = 'Jui'
 DECLARE EXTERNAL FUNCTION F_CMONTHSHORTLANG
   TIMESTAMP NULL, CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS CSTRING(32) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'cmonthshortlang' MODULE_NAME 'talvo';
 
+-- The weekday name of the timestamp in the server process's language (F_OSLANGUAGE): the
+-- same as F_CDOWLONGLANG with that code.
+-- example: iif(F_CDOWLONG(timestamp '2010-06-06 00:00:00') = F_CDOWLONGLANG(timestamp '2010-06-06 00:00:00', F_OSLANGUAGE()), 'same', F_CDOWLONG(timestamp '2010-06-06 00:00:00')) = 'same'
 DECLARE EXTERNAL FUNCTION F_CDOWLONG
   TIMESTAMP NULL
   RETURNS CSTRING(32) CHARACTER SET WIN1252 FREE_IT
   ENTRY_POINT 'cdowlong' MODULE_NAME 'talvo';
 
+-- The short weekday name of the timestamp in the server process's language (F_OSLANGUAGE):
+-- the same as F_CDOWSHORTLANG with that code.
+-- example: iif(F_CDOWSHORT(timestamp '2010-06-06 00:00:00') = F_CDOWSHORTLANG(timestamp '2010-06-06 00:00:00', F_OSLANGUAGE()), 'same', F_CDOWSHORT(timestamp '2010-06-06 00:00:00')) = 'same'
 DECLARE EXTERNAL FUNCTION F_CDOWSHORT
   TIMESTAMP NULL
   RETURNS CSTRING(32) CHARACTER SET WIN1252 FREE_IT
   ENTRY_POINT 'cdowshort' MODULE_NAME 'talvo';
 
+-- The month name of the timestamp in the server process's language (F_OSLANGUAGE): the same
+-- as F_CMONTHLONGLANG with that code.
+-- example: iif(F_CMONTHLONG(timestamp '2010-06-06 00:00:00') = F_CMONTHLONGLANG(timestamp '2010-06-06 00:00:00', F_OSLANGUAGE()), 'same', F_CMONTHLONG(timestamp '2010-06-06 00:00:00')) = 'same'
 DECLARE EXTERNAL FUNCTION F_CMONTHLONG
   TIMESTAMP NULL
   RETURNS CSTRING(32) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'cmonthlong' MODULE_NAME 'talvo';
 
+-- The first three letters of the month name of the timestamp in the server process's
+-- language (F_OSLANGUAGE): the same as F_CMONTHSHORTLANG with that code.
+-- example: iif(F_CMONTHSHORT(timestamp '2010-07-06 00:00:00') = F_CMONTHSHORTLANG(timestamp '2010-07-06 00:00:00', F_OSLANGUAGE()), 'same', F_CMONTHSHORT(timestamp '2010-07-06 00:00:00')) = 'same'
 DECLARE EXTERNAL FUNCTION F_CMONTHSHORT
   TIMESTAMP NULL
   RETURNS CSTRING(32) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'cmonthshort' MODULE_NAME 'talvo';
 
+-- The timestamp formatted by the strftime codes of the format text (%d day, %m month, %Y
+-- year, %H:%M:%S time, %A and %a weekday, %B and %b month, in English, ...); other text is
+-- copied; the empty text when the result would be longer than 254 characters.
+-- example: F_DATETOSTR(timestamp '2010-01-05 14:03:09', '%d.%m.%Y %H:%M:%S %a') = '05.01.2010 14:03:09 Tue'
+-- example: F_DATETOSTR(timestamp '2010-01-05 14:03:09', '%A, %d. %B %Y') = 'Tuesday, 05. January 2010'
 DECLARE EXTERNAL FUNCTION F_DATETOSTR
   TIMESTAMP NULL, CSTRING(1024) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(255) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'datetostr' MODULE_NAME 'talvo';
 
+-- The timestamp formatted as F_DATETOSTR formats it, then every English weekday and month
+-- name, long and short, replaced by that of the language of the third argument (a code as
+-- for F_CDOWLONGLANG), literal words of the format included; an unknown code gives '???'.
+-- example: F_DATETOSTRLANG(timestamp '2010-01-05 00:00:00', '%A, %d. %B %Y', 'de') = 'Dienstag, 05. Januar 2010'
+-- example: F_DATETOSTRLANG(timestamp '2010-01-05 00:00:00', '%a %d %b', 'de') = 'Di. 05 Jan'
+-- example: F_DATETOSTRLANG(timestamp '2010-12-01 00:00:00', '%b, Dec', 'de') = 'Dez, Dez'
 DECLARE EXTERNAL FUNCTION F_DATETOSTRLANG
   TIMESTAMP NULL, CSTRING(1024) CHARACTER SET WIN1252 NULL, CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS CSTRING(255) CHARACTER SET WIN1252 FREE_IT
   ENTRY_POINT 'datetostrlang' MODULE_NAME 'talvo';
 
+-- The timestamp (second argument) formatted by a pattern (first argument) with German names:
+-- d and dd the day, ddd and dddd the weekday name cut to three letters and in full, m, mm,
+-- mmm and mmmm the month likewise, yy and yyyy the year, h and hh the hour, n and nn the
+-- minute, s and ss the second (one letter without, two with a leading zero); a run of one of
+-- these letters of another length gives nothing, every other character is copied.
+-- example: F_GFORMATD('dd.mm.yyyy hh:nn:ss', timestamp '2010-01-05 14:03:09') = '05.01.2010 14:03:09'
+-- example: F_GFORMATD('dddd, d. mmmm yyyy', timestamp '2010-01-05 14:03:09') = 'Dienstag, 5. Januar 2010'
+-- example: F_GFORMATD('ddd, mmm yy|yyy', timestamp '2009-03-05 07:03:09') = 'Don, Mär 09|'
 DECLARE EXTERNAL FUNCTION F_GFORMATD
   CSTRING(1024) CHARACTER SET ISO8859_1 NULL, TIMESTAMP NULL
   RETURNS CSTRING(4096) CHARACTER SET ISO8859_1 FREE_IT
@@ -769,41 +1429,89 @@ DECLARE EXTERNAL FUNCTION F_GFORMATD
 
 -- Periods, time strings and industrial minutes
 
+-- A signed number of seconds as a period text: hh:mm:ss, or dd:hh:mm:ss when it holds whole
+-- days, each field at least two digits, with '-' in front of a negative period.
+-- example: F_SECONDS2PERIOD(3725) = '01:02:05'
+-- example: F_SECONDS2PERIOD(-90061) = '-01:01:01:01'
+-- example: F_SECONDS2PERIOD(8640000) = '100:00:00:00'
 DECLARE EXTERNAL FUNCTION F_SECONDS2PERIOD
   INTEGER NULL
   RETURNS CSTRING(32) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'seconds2period' MODULE_NAME 'talvo';
 
+-- The seconds of a period text, [-]hh:mm:ss or [-]dd:hh:mm:ss, the fields not range-checked;
+-- NULL for another number of fields, a field missing or negative, or a period beyond the
+-- 32-bit range of seconds.
+-- example: F_PERIOD2SECONDS('01:02:05') = 3725
+-- example: F_PERIOD2SECONDS('-1:1:1:1') = -90061
+-- example: F_PERIOD2SECONDS('0:90:00') = 5400
+-- example: F_PERIOD2SECONDS('1:2') = NULL
 DECLARE EXTERNAL FUNCTION F_PERIOD2SECONDS
   CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'period2seconds' MODULE_NAME 'talvo';
 
+-- The sum of two period texts (as F_PERIOD2SECONDS reads them) as a period text (as
+-- F_SECONDS2PERIOD writes it); NULL when either cannot be read or the sum is beyond the
+-- 32-bit range of seconds.
+-- example: F_ADDPERIOD('23:00:00', '02:00:00') = '01:01:00:00'
+-- example: F_ADDPERIOD('01:00:00', '-00:30:00') = '00:30:00'
+-- example: F_ADDPERIOD('01:00:00', '1:-2:3') = NULL
 DECLARE EXTERNAL FUNCTION F_ADDPERIOD
   CSTRING(32767) CHARACTER SET NONE NULL, CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS CSTRING(32) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'addperiod' MODULE_NAME 'talvo';
 
+-- The first period text minus the second (as F_PERIOD2SECONDS reads them) as a period text
+-- (as F_SECONDS2PERIOD writes it); NULL when either cannot be read or the difference is
+-- beyond the 32-bit range of seconds.
+-- example: F_SUBPERIOD('01:00:00', '02:30:00') = '-01:30:00'
+-- example: F_SUBPERIOD('01:00:00:00', '00:00:01') = '23:59:59'
 DECLARE EXTERNAL FUNCTION F_SUBPERIOD
   CSTRING(32767) CHARACTER SET NONE NULL, CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS CSTRING(32) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'subperiod' MODULE_NAME 'talvo';
 
+-- The time of day of a twelve-hour clock text h[:mm[:ss]]: a text ending in AM (capital
+-- letters) or of at most one character is a morning time (12 AM is 00), every other text an
+-- afternoon time (12 stays 12, 10:30 and 14:30 are read as 22:30 and 02:30); unreadable parts
+-- count as 0, minutes and seconds carry as written, and the time wraps within the day.
+-- example: F_STRTOTIME('10:30:15 AM') = time '10:30:15'
+-- example: F_STRTOTIME('12:05 AM') = time '00:05:00'
+-- example: F_STRTOTIME('10:30') = time '22:30:00'
+-- example: F_STRTOTIME('14:30') = time '02:30:00'
 DECLARE EXTERNAL FUNCTION F_STRTOTIME
   CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS TIME FREE_IT
   ENTRY_POINT 'strtotime' MODULE_NAME 'talvo';
 
+-- The industrial minutes (hundredths of an hour) between two timestamps in either order:
+-- the difference rounded to whole minutes (halves up), then to whole hundredths of an hour.
+-- example: F_INDMINUTESBETWEEN(timestamp '2010-01-01 08:00:00', timestamp '2010-01-01 09:00:00') = 100
+-- example: F_INDMINUTESBETWEEN(timestamp '2010-01-01 09:00:00', timestamp '2010-01-01 08:15:00') = 75
+-- example: F_INDMINUTESBETWEEN(timestamp '2010-01-01 08:00:00', timestamp '2010-01-01 08:00:30') = 2
 DECLARE EXTERNAL FUNCTION F_INDMINUTESBETWEEN
   TIMESTAMP NULL, TIMESTAMP NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'indminutesbetween' MODULE_NAME 'talvo';
 
+-- F_INDMINUTESBETWEEN of two timestamps (in either order) after raising the earlier one's
+-- time of day to the earliest time (third argument) when the fourth is 1, and lowering the
+-- later one's to the latest time (fifth) when the sixth is 1, by hour and minute; the days
+-- between count whole; NULL when any argument is NULL.
+-- example: F_INDMINUTESBETWEENTHR(timestamp '2010-01-01 07:30:00', timestamp '2010-01-01 17:45:00', time '08:00:00', 1, time '17:00:00', 1) = 900
+-- example: F_INDMINUTESBETWEENTHR(timestamp '2010-01-01 07:30:00', timestamp '2010-01-01 17:45:00', time '08:00:00', 0, time '17:00:00', 1) = 950
+-- example: F_INDMINUTESBETWEENTHR(timestamp '2010-01-01 07:30:00', timestamp '2010-01-02 17:45:00', time '08:00:00', 1, time '17:00:00', 1) = 3300
 DECLARE EXTERNAL FUNCTION F_INDMINUTESBETWEENTHR
   TIMESTAMP NULL, TIMESTAMP NULL, TIME NULL, INTEGER NULL, TIME NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'indminutesbetweenthr' MODULE_NAME 'talvo';
 
+-- F_INDMINUTESBETWEENTHR with the earliest and latest times given as timestamps, of which
+-- only the time of day counts; a NULL limit counts as 00:00 and a NULL flag as off, so the
+-- result is NULL only when one of the two timestamps is.
+-- example: F_INDMINUTESBETWEENTHRIB(timestamp '2010-01-01 07:30:00', timestamp '2010-01-01 17:45:00', timestamp '2000-01-01 08:00:00', 1, timestamp '2000-01-01 17:00:00', 1) = 900
+-- example: F_INDMINUTESBETWEENTHRIB(timestamp '2010-01-01 07:30:00', timestamp '2010-01-01 17:45:00', null, null, timestamp '2000-01-01 17:00:00', 1) = 950
 DECLARE EXTERNAL FUNCTION F_INDMINUTESBETWEENTHRIB
   TIMESTAMP NULL, TIMESTAMP NULL, TIMESTAMP NULL, INTEGER NULL, TIMESTAMP NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
@@ -811,10 +1519,16 @@ DECLARE EXTERNAL FUNCTION F_INDMINUTESBETWEENTHRIB
 
 -- Languages
 
+-- The language code of the server process, read once from LC_ALL, LC_TIME or LANG (the first
+-- that is set and not empty): its first two characters when they are exactly one of the codes
+-- of F_CDOWLONGLANG ('de' for de_DE.UTF-8), otherwise 'us' (English), so always a known code.
+-- example: iif(F_CDOWLONGLANG(timestamp '2010-01-03 00:00:00', F_OSLANGUAGE()) <> '???', 'ok', F_OSLANGUAGE()) = 'ok'
 DECLARE EXTERNAL FUNCTION F_OSLANGUAGE
   RETURNS CSTRING(2) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'oslanguage' MODULE_NAME 'talvo';
 
+-- The language code of the server process, the same as F_OSLANGUAGE.
+-- example: iif(F_INTERN_GETLANG() = F_OSLANGUAGE(), 'ok', F_INTERN_GETLANG()) = 'ok'
 DECLARE EXTERNAL FUNCTION F_INTERN_GETLANG
   RETURNS CSTRING(2) CHARACTER SET NONE
   ENTRY_POINT 'intern_getlang' MODULE_NAME 'talvo';
