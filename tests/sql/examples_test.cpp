@@ -1,11 +1,15 @@
 // Every example in the comments of sql/talvo.sql is run and must give exactly its stated
-// result: `<expression>` is compared with `cast(<expected> as <declared result type>)`,
-// both as the harness's text of the value. The table is generated from the declarations,
-// so a function without a description or an example fails its own test case.
+// result: the value of `<expression>` is compared, as the harness's text of the value, with
+// `cast(<expected> as <declared result type>)`. A number expected of a DOUBLE PRECISION
+// function is read with strtod instead, which gives the nearest double of every decimal
+// text; Firebird's own conversion of a literal with 17 digits can be one unit off in the
+// last place. The table is generated from the declarations, so a function without a
+// description or an example fails its own test case.
 #include "db.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -33,6 +37,20 @@ const Documented kDocumented[] = {
 #include "sql_examples.inc"
 };
 
+// The expected value as the harness's text of a value of the result type.
+std::string expected_text(const Documented& f, const std::string& literal)
+{
+    const bool number = literal.find_first_of("0123456789") == 0 || literal[0] == '-';
+    if (number && f.result_type == std::string("DOUBLE PRECISION")) {
+        char* end = nullptr;
+        const double d = std::strtod(literal.c_str(), &end);
+        if (*end != '\0') throw std::invalid_argument("not a number: " + literal);
+        return sqltest::double_text(d);
+    }
+    // A statement of its own: a wide text and the function's result may not fit one row.
+    return sqltest::value("cast(" + literal + " as " + f.result_type + ")");
+}
+
 class Examples : public testing::TestWithParam<Documented> {};
 
 TEST_P(Examples, GiveTheirResults)
@@ -43,17 +61,16 @@ TEST_P(Examples, GiveTheirResults)
     if (f.examples.empty()) FAIL() << f.sql_name << " has no example in sql/talvo.sql";
     for (const Example& e : f.examples) {
         const std::string where = "sql/talvo.sql:" + std::to_string(e.line) + ": " + f.sql_name + ": ";
-        const std::string expected = std::string("cast(") + e.expected + " as " + f.result_type + ")";
-        std::vector<std::string> values;
+        std::string got, expected;
         try {
-            values = sqltest::row("select " + std::string(e.expression) + ", " + expected + " from rdb$database");
+            got = sqltest::value(e.expression);
+            expected = expected_text(f, e.expected);
         } catch (const std::exception& error) {
-            ADD_FAILURE() << where << error.what();
+            ADD_FAILURE() << where << e.expression << " = " << e.expected << ": " << error.what();
             continue;
         }
-        EXPECT_EQ(values.at(0), values.at(1))
-            << where << e.expression << " gives " << values.at(0) << "; the example says " << e.expected
-            << ", which is " << values.at(1) << " as " << f.result_type;
+        EXPECT_EQ(got, expected) << where << e.expression << " gives " << got << "; the example says "
+                                 << e.expected << ", which is " << expected << " as " << f.result_type;
     }
 }
 
