@@ -1,13 +1,30 @@
 """The SQL declarations of sql/talvo.sql, read into one data model.
 
 sql/talvo.sql is the one list of the SQL functions; every generator (the signature
-check, the fuzz table, the NULL test, the README table, the symbol test) reads it
-through parse() here.  parse() refuses, with the file and line, anything it does not
-understand, so a declaration never slips past the generators unread.
+check, the fuzz table, the NULL and examples tests, the function reference, the symbol
+test) reads it through parse() here.  parse() refuses, with the file and line, anything
+it does not understand, so a declaration never slips past the generators unread.
 
     import declarations
     for f in declarations.parse("sql/talvo.sql"):
         f.sql_name, f.entry_point, f.family, f.arguments, f.result, f.c_signature()
+        f.description, f.examples   # from the comment block above the declaration
+
+The layout of the file:
+
+    -- Family name                        a family line: one comment line, then a blank line
+
+    -- What the function computes, in     the function's comment: directly above its
+    -- one or two sentences.              DECLARE (no blank line between); description
+    -- example: F_X(1, 'a') = 'b'         lines first, then one or more examples
+    DECLARE EXTERNAL FUNCTION F_X ...
+
+An example is `-- example: <SQL expression> = <expected>` on one line; the separator is
+the last ` = ` outside quotes; the expression calls the function, the expected value is
+a SQL literal: a number, a string in single quotes, a hexadecimal string (x'0D0A', with
+or without a character set introducer), NULL, or timestamp/date/time '...'.
+A function without a comment still parses (its description is empty and it has no
+examples; the examples test fails for it).
 
 Run as a script it lists what it read:
     declarations.py entry-points FILE     one entry point a line
@@ -16,6 +33,7 @@ Run as a script it lists what it read:
 
 from __future__ import annotations
 
+import dataclasses
 import re
 import sys
 from dataclasses import dataclass
@@ -98,13 +116,22 @@ class Result:
 
 
 @dataclass(frozen=True)
+class Example:
+    expression: str                 # SQL that calls the function, e.g. "F_X(1, 'a')"
+    expected: str                   # a SQL literal of the result, e.g. "'b'", "NULL", "2.5"
+    line: int                       # where the example stands in the file
+
+
+@dataclass(frozen=True)
 class Function:
     sql_name: str
     entry_point: str
-    family: str                     # the "-- " comment line above the declaration
+    family: str                     # the family line above the declaration
     arguments: tuple                # every declared argument, a blob result's record included
     result: Result
     line: int                       # where the declaration starts in the file
+    description: str = ""           # the comment's text lines, joined
+    examples: tuple = ()            # Example, in file order
 
     @property
     def sql_arguments(self) -> tuple:
@@ -224,15 +251,94 @@ def _declaration(text: str, family: str, path: str, line: int) -> Function:
     return Function(sql_name, entry_point, family, arguments, result, line)
 
 
+EXAMPLE_PREFIX = "example:"
+
+# The expected value of an example: a number, a string (quotes doubled inside), a string
+# of hexadecimal bytes (with a character set introducer or without), NULL, or a timestamp,
+# date or time literal.
+_LITERAL = re.compile(r"""-?\d+(?:\.\d+)?(?:[eE][+-]?\d+)?
+                      |'(?:[^']|'')*'
+                      |(?:_[A-Z0-9_]+\s+)?X'(?:[0-9A-F]{2})*'
+                      |NULL
+                      |(?:TIMESTAMP|DATE|TIME)\s+'[^']*'""", re.IGNORECASE | re.VERBOSE)
+
+
+def _outside_quotes(text: str):
+    """Positions of text that are outside single-quoted strings; None if a quote is open."""
+    positions = []
+    quoted = False
+    for i, c in enumerate(text):
+        if c == "'":
+            quoted = not quoted
+        elif not quoted:
+            positions.append(i)
+    return None if quoted else positions
+
+
+def _example(text: str, sql_name: str, path: str, number: int) -> Example:
+    where = f"{path}:{number}"
+    outside = _outside_quotes(text)
+    if outside is None:
+        raise DeclarationError(f"{where}: {sql_name}: example with an unclosed quote: {text!r}")
+    outside = set(outside)
+    separators = [i for i in range(len(text) - 2) if text[i:i + 3] == " = " and i + 1 in outside]
+    if not separators:
+        raise DeclarationError(f"{where}: {sql_name}: example without ' = ' between the expression "
+                               f"and its result: {text!r}")
+    expression, expected = text[:separators[-1]].strip(), text[separators[-1] + 3:].strip()
+    if not _LITERAL.fullmatch(expected):
+        raise DeclarationError(f"{where}: {sql_name}: the expected value {expected!r} is not a SQL literal "
+                               "(a number, 'text', x'hex', NULL, timestamp/date/time '...')")
+    depth = 0
+    for i in sorted(i for i in outside if i < len(expression)):
+        depth += {"(": 1, ")": -1}.get(expression[i], 0)
+        if depth < 0:
+            break
+    if depth != 0:
+        raise DeclarationError(f"{where}: {sql_name}: unbalanced parentheses in the example {expression!r}")
+    unquoted = "".join(c if i in outside else " " for i, c in enumerate(expression))
+    if not re.search(rf"(?<![A-Za-z0-9_$]){re.escape(sql_name)}\s*\(", unquoted, re.IGNORECASE):
+        raise DeclarationError(f"{where}: {sql_name}: the example {expression!r} does not call {sql_name}")
+    return Example(expression, expected, number)
+
+
+def _comment(lines: list, sql_name: str, path: str):
+    """The description and examples of a function's comment: [(line number, text after '--')]."""
+    paragraphs = [[]]
+    examples = []
+    for number, text in lines:
+        where = f"{path}:{number}"
+        text = text.strip()
+        if text.lower().startswith("example"):
+            if not text.startswith(EXAMPLE_PREFIX + " "):
+                raise DeclarationError(f"{where}: {sql_name}: an example is written "
+                                       f"'-- {EXAMPLE_PREFIX} <expression> = <expected>': {text!r}")
+            examples.append(_example(text[len(EXAMPLE_PREFIX):].strip(), sql_name, path, number))
+        elif examples:
+            raise DeclarationError(f"{where}: {sql_name}: description after the examples: {text!r}")
+        elif text:
+            paragraphs[-1].append(text)
+        elif paragraphs[-1]:
+            paragraphs.append([])
+    description = "\n\n".join(" ".join(p) for p in paragraphs if p)
+    return description, tuple(examples)
+
+
 def parse_text(text: str, path: str = "<text>") -> list:
     """Every declaration of a script, in file order."""
     functions = []
     family = None
+    comment = []        # (line number, text) of the "--" lines just read
     pending = []        # lines of the declaration being read
     start = 0
     in_comment = False
-    lines = text.splitlines()
-    for number, raw in enumerate(lines, 1):
+
+    def declare(declaration: str):
+        f = _declaration(declaration, family, path, start)
+        description, examples = _comment(comment, f.sql_name, path)
+        functions.append(dataclasses.replace(f, description=description, examples=examples))
+
+    for number, raw in enumerate(text.splitlines(), 1):
         line = raw.strip()
         if in_comment:
             in_comment = "*/" not in line
@@ -240,18 +346,26 @@ def parse_text(text: str, path: str = "<text>") -> list:
         if pending:
             pending.append(raw)
             if ";" in line:
-                functions.append(_declaration("\n".join(pending), family, path, start))
-                pending = []
+                declare("\n".join(pending))
+                pending, comment = [], []
             continue
         if not line:
+            if comment:
+                # A comment followed by a blank line names the family of what follows.
+                if len(comment) != 1 or not comment[0][1].strip():
+                    raise DeclarationError(
+                        f"{path}:{comment[0][0]}: a comment followed by a blank line is a family line: "
+                        "one '-- Family' line (a function's comment stands directly above its DECLARE)")
+                family = comment[0][1].strip()
+                comment = []
             continue
         if line.startswith("/*"):
+            if comment:
+                raise DeclarationError(f"{path}:{number}: a '/*' comment after '--' lines")
             in_comment = "*/" not in line[2:]
             continue
-        if line.startswith("-- "):
-            # A family line stands alone; comment lines right above a declaration describe it.
-            if number == len(lines) or not lines[number].strip():
-                family = line[3:].strip()
+        if line == "--" or line.startswith("-- "):
+            comment.append((number, line[2:]))
             continue
         if line.upper().startswith("DECLARE EXTERNAL FUNCTION"):
             if family is None:
@@ -259,10 +373,12 @@ def parse_text(text: str, path: str = "<text>") -> list:
             start = number
             pending = [raw]
             if ";" in line:
-                functions.append(_declaration(raw, family, path, start))
-                pending = []
+                declare(raw)
+                pending, comment = [], []
             continue
         raise DeclarationError(f"{path}:{number}: not a declaration, a family line or a comment: {line!r}")
+    if comment:
+        raise DeclarationError(f"{path}:{comment[0][0]}: a comment at the end, above no declaration")
     if in_comment:
         raise DeclarationError(f"{path}: unterminated comment")
     if pending:

@@ -8,6 +8,9 @@
         the fuzz target's table: one typed call per declared function
     generate.py sql-calls DECLARATIONS OUTPUT
         the SQL tests' table: each function's SQL name and argument types
+    generate.py sql-examples DECLARATIONS OUTPUT
+        the examples test's table: each function's examples from its comment, and the
+        type its expected values are cast to
 """
 
 from __future__ import annotations
@@ -88,6 +91,36 @@ def sql_calls(functions, source) -> str:
     return "\n".join(lines) + "\n"
 
 
+VARCHAR_MAX = 32765     # the longest VARCHAR of Firebird; CSTRING(32767) holds 32,767 bytes
+
+
+def cast_type(f) -> str:
+    """The SQL type an example's expected value is cast to: the declared result type,
+    with a text as VARCHAR (CSTRING is no type of a cast) of at most VARCHAR_MAX."""
+    t = f.result.type
+    if f.result.is_blob:
+        return "BLOB SUB_TYPE TEXT"
+    if t.is_text:
+        return f"VARCHAR({min(t.length, VARCHAR_MAX)})" + (f" CHARACTER SET {t.charset}" if t.charset else "")
+    return t.name
+
+
+def sql_examples(functions, source) -> str:
+    lines = [HEADER.format(source=source, what="sql-examples"),
+             "// {SQL name, family, type of the result's cast, described,",
+             "//  {{line in " + source + ", expression, expected SQL literal}, ...}}", ""]
+    for f in functions:
+        examples = ", ".join(f"{{{e.line}, {cxx_string(e.expression)}, {cxx_string(e.expected)}}}"
+                             for e in f.examples)
+        lines.append(f"{{{cxx_string(f.sql_name)}, {cxx_string(f.family)}, {cxx_string(cast_type(f))}, "
+                     f"{'true' if f.description else 'false'}, {{{examples}}}}},")
+    return "\n".join(lines) + "\n"
+
+
+GENERATORS = {"signature-check": signature_check, "fuzz-table": fuzz_table, "sql-calls": sql_calls,
+              "sql-examples": sql_examples}
+
+
 def write(path: str, text: str):
     os.makedirs(os.path.dirname(path) or ".", exist_ok=True)
     with open(path + ".tmp", "w", encoding="utf-8") as f:
@@ -96,19 +129,13 @@ def write(path: str, text: str):
 
 
 def main(argv) -> int:
-    if len(argv) != 4 or argv[1] not in ("signature-check", "fuzz-table", "sql-calls"):
+    if len(argv) != 4 or argv[1] not in GENERATORS:
         print(__doc__, file=sys.stderr)
         return 2
     what, source, output = argv[1:]
     try:
         functions = declarations.parse(source)
-        name = "sql/" + os.path.basename(source)
-        if what == "signature-check":
-            text = signature_check(functions, name)
-        elif what == "fuzz-table":
-            text = fuzz_table(functions, name)
-        else:
-            text = sql_calls(functions, name)
+        text = GENERATORS[what](functions, "sql/" + os.path.basename(source))
     except (declarations.DeclarationError, OSError) as e:
         print(f"generate.py {what}: {e}", file=sys.stderr)
         return 1

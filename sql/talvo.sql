@@ -3053,57 +3053,96 @@ DECLARE EXTERNAL FUNCTION F_UUID1COMPRTIMESTAMP
 
 -- Constants
 
+-- The zero of the Kelvin scale in degrees Celsius, -273.15; never NULL.
+-- example: F_K() = -273.15
+-- example: F_C2F(F_K()) = -459.66999999999996
 DECLARE EXTERNAL FUNCTION F_K
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'k' MODULE_NAME 'talvo';
 
+-- Standard gravity in metres per second squared, 9.80665; never NULL.
+-- example: F_G() = 9.80665
 DECLARE EXTERNAL FUNCTION F_G
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'g' MODULE_NAME 'talvo';
 
+-- The speed of light in metres per second, 299792458, as an INTEGER (not a double); never
+-- NULL.
+-- example: F_C() = 299792458
+-- example: F_C() + 1 = 299792459
 DECLARE EXTERNAL FUNCTION F_C
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'c' MODULE_NAME 'talvo';
 
+-- One hundred machine epsilons of a double (100 × 2^-52), the tolerance of the commercial
+-- rounding; not the machine epsilon itself. Never NULL.
+-- example: F_EPSILON() = 2.220446049250313e-14
+-- example: F_EPSILON() / 100 = 2.220446049250313e-16
 DECLARE EXTERNAL FUNCTION F_EPSILON
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'epsilon' MODULE_NAME 'talvo';
 
+-- Euler's number e as the nearest double, 2.718281828459045; never NULL.
+-- example: F_EULER() = 2.718281828459045
 DECLARE EXTERNAL FUNCTION F_EULER
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'euler' MODULE_NAME 'talvo';
 
+-- The number π as the nearest double, 3.141592653589793; never NULL.
+-- example: F_PI() = 3.141592653589793
 DECLARE EXTERNAL FUNCTION F_PI
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'pi' MODULE_NAME 'talvo';
 
 -- Unit conversions: fuel consumption
 
+-- Litres per 100 km to miles per litre: the value divided by 62.13711922; talvo's table scales
+-- the value instead of inverting it, so 62.13711922 gives 1.
+-- example: F_LP100KM2MPL(62.13711922) = 1
+-- example: F_LP100KM2MPL(100) = 1.6093440000966945
 DECLARE EXTERNAL FUNCTION F_LP100KM2MPL
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'lp100km2mpl' MODULE_NAME 'talvo';
 
+-- Miles per litre to litres per 100 km: the value times 62.13711922; talvo's table scales the
+-- value instead of inverting it.
+-- example: F_MPL2LP100KM(1) = 62.13711922
+-- example: F_MPL2LP100KM(2) = 124.27423844
 DECLARE EXTERNAL FUNCTION F_MPL2LP100KM
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'mpl2lp100km' MODULE_NAME 'talvo';
 
+-- Litres per 100 km to kilometres per litre: the value divided by 100; talvo's table scales
+-- the value instead of inverting it, so 5 gives 0.05.
+-- example: F_LP100KM2KMPL(100) = 1
+-- example: F_LP100KM2KMPL(5) = 0.05
 DECLARE EXTERNAL FUNCTION F_LP100KM2KMPL
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'lp100km2kmpl' MODULE_NAME 'talvo';
 
+-- Kilometres per litre to litres per 100 km: the value times 100; talvo's table scales the
+-- value instead of inverting it, so 0.05 gives 5.
+-- example: F_KMPL2LP100KM(1) = 100
+-- example: F_KMPL2LP100KM(0.05) = 5
 DECLARE EXTERNAL FUNCTION F_KMPL2LP100KM
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'kmpl2lp100km' MODULE_NAME 'talvo';
 
+-- Miles per imperial gallon to litres per 100 km: 282.4809363 divided by the value; 0 gives
+-- infinity, which Firebird refuses.
+-- example: F_MPGBGAL2LP100KM(40) = 7.0620234075
 DECLARE EXTERNAL FUNCTION F_MPGBGAL2LP100KM
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'mpgbgal2lp100km' MODULE_NAME 'talvo';
 
+-- Miles per US gallon to litres per 100 km: 235.2145968 divided by the value; 0 gives
+-- infinity, which Firebird refuses.
+-- example: F_MPUSGAL2LP100KM(30) = 7.84048656
 DECLARE EXTERNAL FUNCTION F_MPUSGAL2LP100KM
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
@@ -3111,161 +3150,260 @@ DECLARE EXTERNAL FUNCTION F_MPUSGAL2LP100KM
 
 -- Unit conversions: length
 
+-- Millimetres to typographic points of 0.376065 mm: the value divided by 0.376065.
+-- example: F_MM2P(0.376065) = 1
+-- example: F_MM2P(10) = 26.591147806895087
 DECLARE EXTERNAL FUNCTION F_MM2P
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'mm2p' MODULE_NAME 'talvo';
 
+-- Typographic points of 0.376065 mm to millimetres: the value times 0.376065.
+-- example: F_P2MM(1) = 0.376065
+-- example: F_P2MM(12) = 4.512779999999999
 DECLARE EXTERNAL FUNCTION F_P2MM
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'p2mm' MODULE_NAME 'talvo';
 
+-- Metres to nautical miles of 1,853.184 m: the value divided by 1853.184; F_KM2SM uses 1.852
+-- km.
+-- example: F_M2NM(1853.184) = 1
+-- example: F_M2NM(10000) = 5.3961182483768475
 DECLARE EXTERNAL FUNCTION F_M2NM
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'm2nm' MODULE_NAME 'talvo';
 
+-- Nautical miles of 1,853.184 m to metres: the value times 1853.184; F_SM2KM uses 1.852 km.
+-- example: F_NM2M(1) = 1853.184
+-- example: F_NM2M(2.5) = 4632.96
 DECLARE EXTERNAL FUNCTION F_NM2M
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'nm2m' MODULE_NAME 'talvo';
 
+-- Metres to nautical leagues of 5,559.552 m (three nautical miles of 1,853.184 m): the value
+-- divided by 5559.552.
+-- example: F_M2NL(5559.552) = 1
+-- example: F_M2NL(10000) = 1.7987060827922827
 DECLARE EXTERNAL FUNCTION F_M2NL
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'm2nl' MODULE_NAME 'talvo';
 
+-- Nautical leagues of 5,559.552 m to metres: the value times 5559.552.
+-- example: F_NL2M(1) = 5559.552
+-- example: F_NL2M(2) = 11119.104
 DECLARE EXTERNAL FUNCTION F_NL2M
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'nl2m' MODULE_NAME 'talvo';
 
+-- Metres to cables of 185.3184 m (a tenth of a nautical mile of 1,853.184 m): the value
+-- divided by 185.3184.
+-- example: F_M2CBL(185.3184) = 1
+-- example: F_M2CBL(1000) = 5.3961182483768475
 DECLARE EXTERNAL FUNCTION F_M2CBL
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'm2cbl' MODULE_NAME 'talvo';
 
+-- Cables of 185.3184 m to metres: the value times 185.3184.
+-- example: F_CBL2M(1) = 185.3184
+-- example: F_CBL2M(3) = 555.9552
 DECLARE EXTERNAL FUNCTION F_CBL2M
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'cbl2m' MODULE_NAME 'talvo';
 
+-- Metres to shots of cable of 27.432 m: the value divided by 27.432.
+-- example: F_M2SHOT(27.432) = 1
+-- example: F_M2SHOT(100) = 3.6453776611256927
 DECLARE EXTERNAL FUNCTION F_M2SHOT
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'm2shot' MODULE_NAME 'talvo';
 
+-- Shots of cable of 27.432 m to metres: the value times 27.432.
+-- example: F_SHOT2M(1) = 27.432
+-- example: F_SHOT2M(4) = 109.728
 DECLARE EXTERNAL FUNCTION F_SHOT2M
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'shot2m' MODULE_NAME 'talvo';
 
+-- Kilometres to sea miles of 1.852 km: the value divided by 1.852; F_M2NM uses 1,853.184 m.
+-- example: F_KM2SM(1.852) = 1
+-- example: F_KM2SM(100) = 53.99568034557235
 DECLARE EXTERNAL FUNCTION F_KM2SM
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'km2sm' MODULE_NAME 'talvo';
 
+-- Sea miles of 1.852 km to kilometres: the value times 1.852; F_NM2M uses 1,853.184 m.
+-- example: F_SM2KM(1) = 1.852
+-- example: F_SM2KM(10) = 18.52
 DECLARE EXTERNAL FUNCTION F_SM2KM
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'sm2km' MODULE_NAME 'talvo';
 
+-- Kilometres to leagues of 4.828032 km: the value divided by 4.828032.
+-- example: F_KM2LEA(4.828032) = 1
+-- example: F_KM2LEA(100) = 20.712373074577798
 DECLARE EXTERNAL FUNCTION F_KM2LEA
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'km2lea' MODULE_NAME 'talvo';
 
+-- Leagues of 4.828032 km to kilometres: the value times 4.828032.
+-- example: F_LEA2KM(1) = 4.828032
+-- example: F_LEA2KM(3) = 14.484096000000001
 DECLARE EXTERNAL FUNCTION F_LEA2KM
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'lea2km' MODULE_NAME 'talvo';
 
+-- Metres to links of 0.201168 m: the value divided by 0.201168.
+-- example: F_M2LI(0.201168) = 1
+-- example: F_M2LI(100) = 497.09695378986714
 DECLARE EXTERNAL FUNCTION F_M2LI
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'm2li' MODULE_NAME 'talvo';
 
+-- Links of 0.201168 m to metres: the value times 0.201168.
+-- example: F_LI2M(1) = 0.201168
+-- example: F_LI2M(25) = 5.0292
 DECLARE EXTERNAL FUNCTION F_LI2M
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'li2m' MODULE_NAME 'talvo';
 
+-- Metres to rods of 5.0292 m: the value divided by 5.0292.
+-- example: F_M2RD(5.0292) = 1
+-- example: F_M2RD(100) = 19.883878151594686
 DECLARE EXTERNAL FUNCTION F_M2RD
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'm2rd' MODULE_NAME 'talvo';
 
+-- Rods of 5.0292 m to metres: the value times 5.0292.
+-- example: F_RD2M(1) = 5.0292
+-- example: F_RD2M(4) = 20.1168
 DECLARE EXTERNAL FUNCTION F_RD2M
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'rd2m' MODULE_NAME 'talvo';
 
+-- Metres to chains of 20.1168 m: the value divided by 20.1168.
+-- example: F_M2CH(20.1168) = 1
+-- example: F_M2CH(1000) = 49.709695378986716
 DECLARE EXTERNAL FUNCTION F_M2CH
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'm2ch' MODULE_NAME 'talvo';
 
+-- Chains of 20.1168 m to metres: the value times 20.1168.
+-- example: F_CH2M(1) = 20.1168
+-- example: F_CH2M(80) = 1609.344
 DECLARE EXTERNAL FUNCTION F_CH2M
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'ch2m' MODULE_NAME 'talvo';
 
+-- Metres to furlongs of 201.168 m: the value divided by 201.168.
+-- example: F_M2FUR(201.168) = 1
+-- example: F_M2FUR(1000) = 4.970969537898672
 DECLARE EXTERNAL FUNCTION F_M2FUR
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'm2fur' MODULE_NAME 'talvo';
 
+-- Furlongs of 201.168 m to metres: the value times 201.168.
+-- example: F_FUR2M(1) = 201.168
+-- example: F_FUR2M(8) = 1609.344
 DECLARE EXTERNAL FUNCTION F_FUR2M
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'fur2m' MODULE_NAME 'talvo';
 
+-- Metres to fathoms of 1.829 m: the value divided by 1.829; the factor is talvo's rounded
+-- 1.829 m, not 1.8288 m.
+-- example: F_M2FM(1.829) = 1
+-- example: F_M2FM(100) = 54.67468562055768
 DECLARE EXTERNAL FUNCTION F_M2FM
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'm2fm' MODULE_NAME 'talvo';
 
+-- Fathoms of 1.829 m to metres: the value times 1.829; the factor is talvo's rounded 1.829 m,
+-- not 1.8288 m.
+-- example: F_FM2M(1) = 1.829
+-- example: F_FM2M(6) = 10.974
 DECLARE EXTERNAL FUNCTION F_FM2M
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'fm2m' MODULE_NAME 'talvo';
 
+-- Kilometres to miles of 1.609344 km: the value divided by 1.609344.
+-- example: F_KM2MILE(1.609344) = 1
+-- example: F_KM2MILE(42.195) = 26.218757456454306
 DECLARE EXTERNAL FUNCTION F_KM2MILE
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'km2mile' MODULE_NAME 'talvo';
 
+-- Miles of 1.609344 km to kilometres: the value times 1.609344.
+-- example: F_MILE2KM(1) = 1.609344
+-- example: F_MILE2KM(26.2) = 42.1648128
 DECLARE EXTERNAL FUNCTION F_MILE2KM
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'mile2km' MODULE_NAME 'talvo';
 
+-- Metres to yards of 0.9144 m: the value divided by 0.9144.
+-- example: F_M2YD(0.9144) = 1
+-- example: F_M2YD(100) = 109.36132983377078
 DECLARE EXTERNAL FUNCTION F_M2YD
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'm2yd' MODULE_NAME 'talvo';
 
+-- Yards of 0.9144 m to metres: the value times 0.9144.
+-- example: F_YD2M(1) = 0.9144
+-- example: F_YD2M(100) = 91.44
 DECLARE EXTERNAL FUNCTION F_YD2M
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'yd2m' MODULE_NAME 'talvo';
 
+-- Metres to feet of 0.3048 m: the value divided by 0.3048.
+-- example: F_M2FT(0.3048) = 1
+-- example: F_M2FT(1) = 3.280839895013123
 DECLARE EXTERNAL FUNCTION F_M2FT
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'm2ft' MODULE_NAME 'talvo';
 
+-- Feet of 0.3048 m to metres: the value times 0.3048.
+-- example: F_FT2M(1) = 0.3048
+-- example: F_FT2M(6) = 1.8288000000000002
 DECLARE EXTERNAL FUNCTION F_FT2M
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'ft2m' MODULE_NAME 'talvo';
 
+-- Metres to inches: the value divided by 2.54, times 100.
+-- example: F_M2IN(1) = 39.37007874015748
 DECLARE EXTERNAL FUNCTION F_M2IN
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'm2in' MODULE_NAME 'talvo';
 
+-- Inches to metres: 2.54 times the value, divided by 100.
+-- example: F_IN2M(12) = 0.3048
 DECLARE EXTERNAL FUNCTION F_IN2M
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
@@ -3273,61 +3411,99 @@ DECLARE EXTERNAL FUNCTION F_IN2M
 
 -- Unit conversions: area
 
+-- Square metres to square yards of 0.8361 m²: the value divided by 0.8361; the factor is
+-- talvo's rounded 0.8361 m², not 0.83612736 m².
+-- example: F_SQM2SQYD(0.8361) = 1
+-- example: F_SQM2SQYD(100) = 119.6029183112068
 DECLARE EXTERNAL FUNCTION F_SQM2SQYD
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'sqm2sqyd' MODULE_NAME 'talvo';
 
+-- Square yards of 0.8361 m² to square metres: the value times 0.8361; the factor is talvo's
+-- rounded 0.8361 m², not 0.83612736 m².
+-- example: F_SQYD2SQM(1) = 0.8361
+-- example: F_SQYD2SQM(100) = 83.61
 DECLARE EXTERNAL FUNCTION F_SQYD2SQM
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'sqyd2sqm' MODULE_NAME 'talvo';
 
+-- Square metres to acres of 4,046.856 m²: the value divided by 4046.856.
+-- example: F_SQM2AC(4046.856) = 1
+-- example: F_SQM2AC(10000) = 2.471054072593638
 DECLARE EXTERNAL FUNCTION F_SQM2AC
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'sqm2ac' MODULE_NAME 'talvo';
 
+-- Acres of 4,046.856 m² to square metres: the value times 4046.856.
+-- example: F_AC2SQM(1) = 4046.856
+-- example: F_AC2SQM(2.5) = 10117.140000000001
 DECLARE EXTERNAL FUNCTION F_AC2SQM
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'ac2sqm' MODULE_NAME 'talvo';
 
+-- Square metres to square feet of 0.09290306 m²: the value divided by 0.09290306.
+-- example: F_SQM2SQFT(0.09290306) = 1
+-- example: F_SQM2SQFT(100) = 1076.3908099474872
 DECLARE EXTERNAL FUNCTION F_SQM2SQFT
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'sqm2sqft' MODULE_NAME 'talvo';
 
+-- Square feet of 0.09290306 m² to square metres: the value times 0.09290306.
+-- example: F_SQFT2SQM(1) = 0.09290306
+-- example: F_SQFT2SQM(1000) = 92.90306
 DECLARE EXTERNAL FUNCTION F_SQFT2SQM
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'sqft2sqm' MODULE_NAME 'talvo';
 
+-- Square metres to Morgen of 2,500 m²: the value divided by 2500.
+-- example: F_SQM2MORGEN(2500) = 1
+-- example: F_SQM2MORGEN(10000) = 4
 DECLARE EXTERNAL FUNCTION F_SQM2MORGEN
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'sqm2morgen' MODULE_NAME 'talvo';
 
+-- Morgen of 2,500 m² to square metres: the value times 2500.
+-- example: F_MORGEN2SQM(1) = 2500
+-- example: F_MORGEN2SQM(1.5) = 3750
 DECLARE EXTERNAL FUNCTION F_MORGEN2SQM
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'morgen2sqm' MODULE_NAME 'talvo';
 
+-- Square metres to hectares: the value divided by 10000.
+-- example: F_SQM2HA(10000) = 1
+-- example: F_SQM2HA(25000) = 2.5
 DECLARE EXTERNAL FUNCTION F_SQM2HA
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'sqm2ha' MODULE_NAME 'talvo';
 
+-- Hectares to square metres: the value times 10000.
+-- example: F_HA2SQM(1) = 10000
+-- example: F_HA2SQM(2.5) = 25000
 DECLARE EXTERNAL FUNCTION F_HA2SQM
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'ha2sqm' MODULE_NAME 'talvo';
 
+-- Square metres to ares: the value divided by 100.
+-- example: F_SQM2AR(100) = 1
+-- example: F_SQM2AR(250) = 2.5
 DECLARE EXTERNAL FUNCTION F_SQM2AR
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'sqm2ar' MODULE_NAME 'talvo';
 
+-- Ares to square metres: the value times 100.
+-- example: F_AR2SQM(1) = 100
+-- example: F_AR2SQM(2.5) = 250
 DECLARE EXTERNAL FUNCTION F_AR2SQM
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
@@ -3335,161 +3511,257 @@ DECLARE EXTERNAL FUNCTION F_AR2SQM
 
 -- Unit conversions: volume
 
+-- Litres to US bushels of 35.239 l: the value divided by 35.239.
+-- example: F_L2USBU(35.239) = 1
+-- example: F_L2USBU(100) = 2.837764976304663
 DECLARE EXTERNAL FUNCTION F_L2USBU
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'l2usbu' MODULE_NAME 'talvo';
 
+-- US bushels of 35.239 l to litres: the value times 35.239.
+-- example: F_USBU2L(1) = 35.239
+-- example: F_USBU2L(2) = 70.478
 DECLARE EXTERNAL FUNCTION F_USBU2L
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'usbu2l' MODULE_NAME 'talvo';
 
+-- Litres to imperial bushels of 36.349 l: the value divided by 36.349.
+-- example: F_L2GBBU(36.349) = 1
+-- example: F_L2GBBU(100) = 2.7511073206965806
 DECLARE EXTERNAL FUNCTION F_L2GBBU
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'l2gbbu' MODULE_NAME 'talvo';
 
+-- Imperial bushels of 36.349 l to litres: the value times 36.349.
+-- example: F_GBBU2L(1) = 36.349
+-- example: F_GBBU2L(2) = 72.698
 DECLARE EXTERNAL FUNCTION F_GBBU2L
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'gbbu2l' MODULE_NAME 'talvo';
 
+-- Cubic metres to register tons of 2.83168 m³: the value divided by 2.83168.
+-- example: F_CBM2RT(2.83168) = 1
+-- example: F_CBM2RT(1000) = 353.14724827664145
 DECLARE EXTERNAL FUNCTION F_CBM2RT
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'cbm2rt' MODULE_NAME 'talvo';
 
+-- Register tons of 2.83168 m³ to cubic metres: the value times 2.83168.
+-- example: F_RT2CBM(1) = 2.83168
+-- example: F_RT2CBM(1000) = 2831.68
 DECLARE EXTERNAL FUNCTION F_RT2CBM
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'rt2cbm' MODULE_NAME 'talvo';
 
+-- Millilitres to cups of 236.56 ml: the value divided by 236.56.
+-- example: F_ML2CUP(236.56) = 1
+-- example: F_ML2CUP(1000) = 4.227257355427798
 DECLARE EXTERNAL FUNCTION F_ML2CUP
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'ml2cup' MODULE_NAME 'talvo';
 
+-- Cups of 236.56 ml to millilitres: the value times 236.56.
+-- example: F_CUP2ML(1) = 236.56
+-- example: F_CUP2ML(2) = 473.12
 DECLARE EXTERNAL FUNCTION F_CUP2ML
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'cup2ml' MODULE_NAME 'talvo';
 
+-- Cubic metres to cubic yards of 0.764554857984 m³: the value divided by 0.764554857984.
+-- example: F_CUM2CUYD(0.764554857984) = 1
+-- example: F_CUM2CUYD(10) = 13.079506193143922
 DECLARE EXTERNAL FUNCTION F_CUM2CUYD
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'cum2cuyd' MODULE_NAME 'talvo';
 
+-- Cubic yards of 0.764554857984 m³ to cubic metres: the value times 0.764554857984.
+-- example: F_CUYD2CUM(1) = 0.764554857984
+-- example: F_CUYD2CUM(10) = 7.64554857984
 DECLARE EXTERNAL FUNCTION F_CUYD2CUM
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'cuyd2cum' MODULE_NAME 'talvo';
 
+-- Cubic metres to cubic feet of 0.028316846592 m³: the value divided by 0.028316846592.
+-- example: F_CUM2CUFT(0.028316846592) = 1
+-- example: F_CUM2CUFT(10) = 353.1466672148859
 DECLARE EXTERNAL FUNCTION F_CUM2CUFT
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'cum2cuft' MODULE_NAME 'talvo';
 
+-- Cubic feet of 0.028316846592 m³ to cubic metres: the value times 0.028316846592.
+-- example: F_CUFT2CUM(1) = 0.028316846592
+-- example: F_CUFT2CUM(100) = 2.8316846592
 DECLARE EXTERNAL FUNCTION F_CUFT2CUM
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'cuft2cum' MODULE_NAME 'talvo';
 
+-- Cubic metres to cubic inches of 0.000016387064 m³: the value divided by 0.000016387064.
+-- example: F_CUM2CUIN(0.000016387064) = 1
+-- example: F_CUM2CUIN(0.001) = 61.02374409473229
 DECLARE EXTERNAL FUNCTION F_CUM2CUIN
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'cum2cuin' MODULE_NAME 'talvo';
 
+-- Cubic inches of 0.000016387064 m³ to cubic metres: the value times 0.000016387064.
+-- example: F_CUIN2CUM(1) = 1.6387064e-05
+-- example: F_CUIN2CUM(1000) = 0.016387064
 DECLARE EXTERNAL FUNCTION F_CUIN2CUM
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'cuin2cum' MODULE_NAME 'talvo';
 
+-- Litres to US gallons of 3.785411 l: the value divided by 3.785411.
+-- example: F_L2USGAL(3.785411) = 1
+-- example: F_L2USGAL(100) = 26.41721070710684
 DECLARE EXTERNAL FUNCTION F_L2USGAL
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'l2usgal' MODULE_NAME 'talvo';
 
+-- US gallons of 3.785411 l to litres: the value times 3.785411.
+-- example: F_USGAL2L(1) = 3.785411
+-- example: F_USGAL2L(10) = 37.85411
 DECLARE EXTERNAL FUNCTION F_USGAL2L
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'usgal2l' MODULE_NAME 'talvo';
 
+-- Litres to imperial gallons of 4.546091 l: the value divided by 4.546091.
+-- example: F_L2GBGAL(4.546091) = 1
+-- example: F_L2GBGAL(100) = 21.996919991262825
 DECLARE EXTERNAL FUNCTION F_L2GBGAL
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'l2gbgal' MODULE_NAME 'talvo';
 
+-- Imperial gallons of 4.546091 l to litres: the value times 4.546091.
+-- example: F_GBGAL2L(1) = 4.546091
+-- example: F_GBGAL2L(10) = 45.46091
 DECLARE EXTERNAL FUNCTION F_GBGAL2L
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'gbgal2l' MODULE_NAME 'talvo';
 
+-- Litres to US quarts of 0.9463531 l: the value divided by 0.9463531.
+-- example: F_L2USQT(0.9463531) = 1
+-- example: F_L2USQT(10) = 10.56688037477766
 DECLARE EXTERNAL FUNCTION F_L2USQT
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'l2usqt' MODULE_NAME 'talvo';
 
+-- US quarts of 0.9463531 l to litres: the value times 0.9463531.
+-- example: F_USQT2L(1) = 0.9463531
+-- example: F_USQT2L(4) = 3.7854124
 DECLARE EXTERNAL FUNCTION F_USQT2L
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'usqt2l' MODULE_NAME 'talvo';
 
+-- Litres to imperial quarts of 1.136521 l: the value divided by 1.136521.
+-- example: F_L2GBQT(1.136521) = 1
+-- example: F_L2GBQT(10) = 8.798781544731687
 DECLARE EXTERNAL FUNCTION F_L2GBQT
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'l2gbqt' MODULE_NAME 'talvo';
 
+-- Imperial quarts of 1.136521 l to litres: the value times 1.136521.
+-- example: F_GBQT2L(1) = 1.136521
+-- example: F_GBQT2L(4) = 4.546084
 DECLARE EXTERNAL FUNCTION F_GBQT2L
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'gbqt2l' MODULE_NAME 'talvo';
 
+-- Litres to US pints of 0.473176 l: the value divided by 0.473176.
+-- example: F_L2USPT(0.473176) = 1
+-- example: F_L2USPT(10) = 21.13378531455526
 DECLARE EXTERNAL FUNCTION F_L2USPT
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'l2uspt' MODULE_NAME 'talvo';
 
+-- US pints of 0.473176 l to litres: the value times 0.473176.
+-- example: F_USPT2L(1) = 0.473176
+-- example: F_USPT2L(8) = 3.785408
 DECLARE EXTERNAL FUNCTION F_USPT2L
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'uspt2l' MODULE_NAME 'talvo';
 
+-- Litres to imperial pints of 0.568262 l: the value divided by 0.568262.
+-- example: F_L2GBPT(0.568262) = 1
+-- example: F_L2GBPT(10) = 17.59751663845198
 DECLARE EXTERNAL FUNCTION F_L2GBPT
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'l2gbpt' MODULE_NAME 'talvo';
 
+-- Imperial pints of 0.568262 l to litres: the value times 0.568262.
+-- example: F_GBPT2L(1) = 0.568262
+-- example: F_GBPT2L(8) = 4.546096
 DECLARE EXTERNAL FUNCTION F_GBPT2L
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'gbpt2l' MODULE_NAME 'talvo';
 
+-- Millilitres to US fluid ounces of 29.5735 ml: the value divided by 29.5735.
+-- example: F_ML2USFLOZ(29.5735) = 1
+-- example: F_ML2USFLOZ(330) = 11.158638646085178
 DECLARE EXTERNAL FUNCTION F_ML2USFLOZ
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'ml2usfloz' MODULE_NAME 'talvo';
 
+-- US fluid ounces of 29.5735 ml to millilitres: the value times 29.5735.
+-- example: F_USFLOZ2ML(1) = 29.5735
+-- example: F_USFLOZ2ML(12) = 354.882
 DECLARE EXTERNAL FUNCTION F_USFLOZ2ML
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'usfloz2ml' MODULE_NAME 'talvo';
 
+-- Millilitres to imperial fluid ounces of 28.4131 ml: the value divided by 28.4131.
+-- example: F_ML2GBFLOZ(28.4131) = 1
+-- example: F_ML2GBFLOZ(330) = 11.614360981378308
 DECLARE EXTERNAL FUNCTION F_ML2GBFLOZ
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'ml2gbfloz' MODULE_NAME 'talvo';
 
+-- Imperial fluid ounces of 28.4131 ml to millilitres: the value times 28.4131.
+-- example: F_GBFLOZ2ML(1) = 28.4131
+-- example: F_GBFLOZ2ML(20) = 568.262
 DECLARE EXTERNAL FUNCTION F_GBFLOZ2ML
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'gbfloz2ml' MODULE_NAME 'talvo';
 
+-- Litres to barrels of 158.988 l: the value divided by 158.988.
+-- example: F_L2BBL(158.988) = 1
+-- example: F_L2BBL(1000) = 6.289782876695097
 DECLARE EXTERNAL FUNCTION F_L2BBL
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'l2bbl' MODULE_NAME 'talvo';
 
+-- Barrels of 158.988 l to litres: the value times 158.988.
+-- example: F_BBL2L(1) = 158.988
+-- example: F_BBL2L(100) = 15898.8
 DECLARE EXTERNAL FUNCTION F_BBL2L
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
@@ -3497,91 +3769,153 @@ DECLARE EXTERNAL FUNCTION F_BBL2L
 
 -- Unit conversions: mass
 
+-- Grams to dra of 4.4 g: the value divided by 4.4.
+-- example: F_G2DRA(4.4) = 1
+-- example: F_G2DRA(100) = 22.727272727272727
 DECLARE EXTERNAL FUNCTION F_G2DRA
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'g2dra' MODULE_NAME 'talvo';
 
+-- Dra of 4.4 g to grams: the value times 4.4.
+-- example: F_DRA2G(1) = 4.4
+-- example: F_DRA2G(10) = 44
 DECLARE EXTERNAL FUNCTION F_DRA2G
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'dra2g' MODULE_NAME 'talvo';
 
+-- Grams to obu of 0.72 g: the value divided by 0.72.
+-- example: F_G2OBU(0.72) = 1
+-- example: F_G2OBU(100) = 138.88888888888889
 DECLARE EXTERNAL FUNCTION F_G2OBU
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'g2obu' MODULE_NAME 'talvo';
 
+-- Obu of 0.72 g to grams: the value times 0.72.
+-- example: F_OBU2G(1) = 0.72
+-- example: F_OBU2G(10) = 7.199999999999999
 DECLARE EXTERNAL FUNCTION F_OBU2G
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'obu2g' MODULE_NAME 'talvo';
 
+-- Tonnes to grams with talvo's factor of 10,000 g per tonne: the value times 10000; a tonne is
+-- 1,000,000 g, but stored results may depend on the table's factor.
+-- example: F_T2G(1) = 10000
+-- example: F_T2G(2.5) = 25000
 DECLARE EXTERNAL FUNCTION F_T2G
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 't2g' MODULE_NAME 'talvo';
 
+-- Grams to tonnes with talvo's factor of 10,000 g per tonne: the value divided by 10000; a
+-- tonne is 1,000,000 g, but stored results may depend on the table's factor.
+-- example: F_G2T(10000) = 1
+-- example: F_G2T(1000000) = 100
 DECLARE EXTERNAL FUNCTION F_G2T
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'g2t' MODULE_NAME 'talvo';
 
+-- Grams to hundredweights with talvo's factor of 5,359.237 g: the value divided by 5359.237; a
+-- hundredweight is 45,359.237 g or 50,802.345 g, but stored results may depend on the table's
+-- factor.
+-- example: F_G2CWT(5359.237) = 1
+-- example: F_G2CWT(100000) = 18.65937259352404
 DECLARE EXTERNAL FUNCTION F_G2CWT
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'g2cwt' MODULE_NAME 'talvo';
 
+-- Hundredweights to grams with talvo's factor of 5,359.237 g: the value times 5359.237; a
+-- hundredweight is 45,359.237 g or 50,802.345 g, but stored results may depend on the table's
+-- factor.
+-- example: F_CWT2G(1) = 5359.237
+-- example: F_CWT2G(2) = 10718.474
 DECLARE EXTERNAL FUNCTION F_CWT2G
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'cwt2g' MODULE_NAME 'talvo';
 
+-- Grams to stones of 6,350.29318 g: the value divided by 6350.29318.
+-- example: F_G2ST(6350.29318) = 1
+-- example: F_G2ST(70000) = 11.02311310924388
 DECLARE EXTERNAL FUNCTION F_G2ST
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'g2st' MODULE_NAME 'talvo';
 
+-- Stones of 6,350.29318 g to grams: the value times 6350.29318.
+-- example: F_ST2G(1) = 6350.29318
+-- example: F_ST2G(11) = 69853.22498
 DECLARE EXTERNAL FUNCTION F_ST2G
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'st2g' MODULE_NAME 'talvo';
 
+-- Kilograms to pounds of 0.45359237 kg: the value divided by 0.45359237.
+-- example: F_KG2LB(0.45359237) = 1
+-- example: F_KG2LB(75) = 165.3466966386582
 DECLARE EXTERNAL FUNCTION F_KG2LB
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'kg2lb' MODULE_NAME 'talvo';
 
+-- Pounds of 0.45359237 kg to kilograms: the value times 0.45359237.
+-- example: F_LB2KG(1) = 0.45359237
+-- example: F_LB2KG(150) = 68.0388555
 DECLARE EXTERNAL FUNCTION F_LB2KG
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'lb2kg' MODULE_NAME 'talvo';
 
+-- Grams to troy ounces of 31.1 g: the value divided by 31.1; the factor is talvo's rounded
+-- 31.1 g, not 31.1034768 g.
+-- example: F_G2OZTR(31.1) = 1
+-- example: F_G2OZTR(1000) = 32.154340836012864
 DECLARE EXTERNAL FUNCTION F_G2OZTR
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'g2oztr' MODULE_NAME 'talvo';
 
+-- Troy ounces of 31.1 g to grams: the value times 31.1; the factor is talvo's rounded 31.1 g,
+-- not 31.1034768 g.
+-- example: F_OZTR2G(1) = 31.1
+-- example: F_OZTR2G(10) = 311
 DECLARE EXTERNAL FUNCTION F_OZTR2G
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'oztr2g' MODULE_NAME 'talvo';
 
+-- Grams to ounces of 28.3495 g: the value divided by 28.3495.
+-- example: F_G2OZ(28.3495) = 1
+-- example: F_G2OZ(500) = 17.63699536147022
 DECLARE EXTERNAL FUNCTION F_G2OZ
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'g2oz' MODULE_NAME 'talvo';
 
+-- Ounces of 28.3495 g to grams: the value times 28.3495.
+-- example: F_OZ2G(1) = 28.3495
+-- example: F_OZ2G(16) = 453.592
 DECLARE EXTERNAL FUNCTION F_OZ2G
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'oz2g' MODULE_NAME 'talvo';
 
+-- Grams to carats of 0.2 g: the value divided by 0.2.
+-- example: F_G2CT(0.2) = 1
+-- example: F_G2CT(1.5) = 7.5
 DECLARE EXTERNAL FUNCTION F_G2CT
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'g2ct' MODULE_NAME 'talvo';
 
+-- Carats of 0.2 g to grams: the value times 0.2.
+-- example: F_CT2G(1) = 0.2
+-- example: F_CT2G(1.5) = 0.30000000000000004
 DECLARE EXTERNAL FUNCTION F_CT2G
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
@@ -3589,31 +3923,49 @@ DECLARE EXTERNAL FUNCTION F_CT2G
 
 -- Unit conversions: speed
 
+-- Kilometres per hour to knots (sea miles of 1.852 km per hour): the value divided by 1.852.
+-- example: F_KMPH2SMPH(1.852) = 1
+-- example: F_KMPH2SMPH(100) = 53.99568034557235
 DECLARE EXTERNAL FUNCTION F_KMPH2SMPH
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'kmph2smph' MODULE_NAME 'talvo';
 
+-- Knots (sea miles of 1.852 km per hour) to kilometres per hour: the value times 1.852.
+-- example: F_SMPH2KMPH(1) = 1.852
+-- example: F_SMPH2KMPH(20) = 37.04
 DECLARE EXTERNAL FUNCTION F_SMPH2KMPH
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'smph2kmph' MODULE_NAME 'talvo';
 
+-- Metres per second to feet per second: the value divided by 0.3048.
+-- example: F_MPS2FPS(0.3048) = 1
+-- example: F_MPS2FPS(10) = 32.808398950131235
 DECLARE EXTERNAL FUNCTION F_MPS2FPS
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'mps2fps' MODULE_NAME 'talvo';
 
+-- Feet per second to metres per second: the value times 0.3048.
+-- example: F_FPS2MPS(1) = 0.3048
+-- example: F_FPS2MPS(100) = 30.48
 DECLARE EXTERNAL FUNCTION F_FPS2MPS
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'fps2mps' MODULE_NAME 'talvo';
 
+-- Kilometres per hour to miles per hour: the value divided by 1.609344.
+-- example: F_KMPH2MPH(1.609344) = 1
+-- example: F_KMPH2MPH(100) = 62.13711922373339
 DECLARE EXTERNAL FUNCTION F_KMPH2MPH
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'kmph2mph' MODULE_NAME 'talvo';
 
+-- Miles per hour to kilometres per hour: the value times 1.609344.
+-- example: F_MPH2KMPH(1) = 1.609344
+-- example: F_MPH2KMPH(70) = 112.65408000000001
 DECLARE EXTERNAL FUNCTION F_MPH2KMPH
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
@@ -3621,41 +3973,65 @@ DECLARE EXTERNAL FUNCTION F_MPH2KMPH
 
 -- Unit conversions: power, torque and energy
 
+-- Kilowatts to brake horsepower of 0.745699 kW: the value divided by 0.745699.
+-- example: F_KW2BHP(0.745699) = 1
+-- example: F_KW2BHP(100) = 134.1023656998333
 DECLARE EXTERNAL FUNCTION F_KW2BHP
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'kw2bhp' MODULE_NAME 'talvo';
 
+-- Brake horsepower of 0.745699 kW to kilowatts: the value times 0.745699.
+-- example: F_BHP2KW(1) = 0.745699
+-- example: F_BHP2KW(100) = 74.5699
 DECLARE EXTERNAL FUNCTION F_BHP2KW
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'bhp2kw' MODULE_NAME 'talvo';
 
+-- Kilowatts to metric horsepower (PS) of 0.73549875 kW: the value divided by 0.73549875.
+-- example: F_KW2PS(0.73549875) = 1
+-- example: F_KW2PS(100) = 135.96216173039045
 DECLARE EXTERNAL FUNCTION F_KW2PS
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'kw2ps' MODULE_NAME 'talvo';
 
+-- Metric horsepower (PS) of 0.73549875 kW to kilowatts: the value times 0.73549875.
+-- example: F_PS2KW(1) = 0.73549875
+-- example: F_PS2KW(100) = 73.549875
 DECLARE EXTERNAL FUNCTION F_PS2KW
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'ps2kw' MODULE_NAME 'talvo';
 
+-- Newton metres to pound-force feet of 1.3562811 N·m: the value divided by 1.3562811.
+-- example: F_NM2LBFT(1.3562811) = 1
+-- example: F_NM2LBFT(100) = 73.731028176976
 DECLARE EXTERNAL FUNCTION F_NM2LBFT
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'nm2lbft' MODULE_NAME 'talvo';
 
+-- Pound-force feet of 1.3562811 N·m to newton metres: the value times 1.3562811.
+-- example: F_LBFT2NM(1) = 1.3562811
+-- example: F_LBFT2NM(100) = 135.62811
 DECLARE EXTERNAL FUNCTION F_LBFT2NM
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'lbft2nm' MODULE_NAME 'talvo';
 
+-- Joules to calories of 4.1868 J: the value divided by 4.1868.
+-- example: F_J2CAL(4.1868) = 1
+-- example: F_J2CAL(1000) = 238.84589662749596
 DECLARE EXTERNAL FUNCTION F_J2CAL
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'j2cal' MODULE_NAME 'talvo';
 
+-- Calories of 4.1868 J to joules: the value times 4.1868.
+-- example: F_CAL2J(1) = 4.1868
+-- example: F_CAL2J(1000) = 4186.8
 DECLARE EXTERNAL FUNCTION F_CAL2J
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
@@ -3663,41 +4039,65 @@ DECLARE EXTERNAL FUNCTION F_CAL2J
 
 -- Unit conversions: pressure
 
+-- Pascals to torr of 133.322 Pa: the value divided by 133.322.
+-- example: F_PA2TORR(133.322) = 1
+-- example: F_PA2TORR(101325) = 760.0021001785152
 DECLARE EXTERNAL FUNCTION F_PA2TORR
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'pa2torr' MODULE_NAME 'talvo';
 
+-- Torr of 133.322 Pa to pascals: the value times 133.322.
+-- example: F_TORR2PA(1) = 133.322
+-- example: F_TORR2PA(760) = 101324.72
 DECLARE EXTERNAL FUNCTION F_TORR2PA
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'torr2pa' MODULE_NAME 'talvo';
 
+-- Pascals to pounds per square inch of 6,894.757 Pa: the value divided by 6894.757.
+-- example: F_PA2PSI(6894.757) = 1
+-- example: F_PA2PSI(101325) = 14.695949400392212
 DECLARE EXTERNAL FUNCTION F_PA2PSI
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'pa2psi' MODULE_NAME 'talvo';
 
+-- Pounds per square inch of 6,894.757 Pa to pascals: the value times 6894.757.
+-- example: F_PSI2PA(1) = 6894.757
+-- example: F_PSI2PA(30) = 206842.71
 DECLARE EXTERNAL FUNCTION F_PSI2PA
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'psi2pa' MODULE_NAME 'talvo';
 
+-- Pascals to bar: the value divided by 100000.
+-- example: F_PA2BAR(100000) = 1
+-- example: F_PA2BAR(101325) = 1.01325
 DECLARE EXTERNAL FUNCTION F_PA2BAR
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'pa2bar' MODULE_NAME 'talvo';
 
+-- Bar to pascals: the value times 100000.
+-- example: F_BAR2PA(1) = 100000
+-- example: F_BAR2PA(2.5) = 250000
 DECLARE EXTERNAL FUNCTION F_BAR2PA
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'bar2pa' MODULE_NAME 'talvo';
 
+-- Torr to bar, with 750.0638 torr to the bar: the value divided by 750.0638.
+-- example: F_TORR2BAR(750.0638) = 1
+-- example: F_TORR2BAR(760) = 1.013247139776643
 DECLARE EXTERNAL FUNCTION F_TORR2BAR
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'torr2bar' MODULE_NAME 'talvo';
 
+-- Bar to torr, with 750.0638 torr to the bar: the value times 750.0638.
+-- example: F_BAR2TORR(1) = 750.0638
+-- example: F_BAR2TORR(2) = 1500.1276
 DECLARE EXTERNAL FUNCTION F_BAR2TORR
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
@@ -3705,11 +4105,15 @@ DECLARE EXTERNAL FUNCTION F_BAR2TORR
 
 -- Unit conversions: temperature
 
+-- Degrees Fahrenheit to degrees Celsius: the value less 32, divided by 1.8.
+-- example: F_F2C(212) = 100
 DECLARE EXTERNAL FUNCTION F_F2C
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'f2c' MODULE_NAME 'talvo';
 
+-- Degrees Celsius to degrees Fahrenheit: 1.8 times the value, plus 32.
+-- example: F_C2F(-40) = -40
 DECLARE EXTERNAL FUNCTION F_C2F
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
@@ -3717,11 +4121,15 @@ DECLARE EXTERNAL FUNCTION F_C2F
 
 -- Unit conversions: angle
 
+-- Radians to degrees: the value divided by π (3.141592653589793), times 180.
+-- example: F_RADTODEG(1) = 57.29577951308232
 DECLARE EXTERNAL FUNCTION F_RADTODEG
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'radtodeg' MODULE_NAME 'talvo';
 
+-- Degrees to radians: the value divided by 180, times π (3.141592653589793).
+-- example: F_DEGTORAD(180) = 3.141592653589793
 DECLARE EXTERNAL FUNCTION F_DEGTORAD
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
@@ -3729,61 +4137,142 @@ DECLARE EXTERNAL FUNCTION F_DEGTORAD
 
 -- Number systems and time notations
 
+-- The first argument written in the base of the second (2 to 60), digit d being the (d+1)-th
+-- character of the alphabet, the third argument. NULL for a negative value, a base outside 2
+-- to 60 or an alphabet shorter than the base; 0 gives the alphabet's first character.
+-- example: F_CONVERTTOBASE(255, 16, '0123456789ABCDEF') = 'FF'
+-- example: F_CONVERTTOBASE(228, 2, 'oä') = 'äääooäoo'
+-- example: F_CONVERTTOBASE(0, 2, '01') = '0'
+-- example: F_CONVERTTOBASE(255, 16, '0123456789') = NULL
 DECLARE EXTERNAL FUNCTION F_CONVERTTOBASE
   INTEGER NULL, INTEGER NULL, CSTRING(255) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'converttobase' MODULE_NAME 'talvo';
 
+-- The integer that the text (first argument) writes in the base of the second, each
+-- character's digit being its first position in the alphabet (third argument, from 0). A
+-- character missing from the alphabet counts as the alphabet's length, digits are not checked
+-- against the base, and the arithmetic wraps at 32 bits; an empty text gives 0.
+-- example: F_CONVERTFROMBASE('FF', 16, '0123456789ABCDEF') = 255
+-- example: F_CONVERTFROMBASE('äääooäoo', 2, 'oä') = 228
+-- example: F_CONVERTFROMBASE('4294967297', 10, '0123456789') = 1
 DECLARE EXTERNAL FUNCTION F_CONVERTFROMBASE
   CSTRING(255) CHARACTER SET ISO8859_1 NULL, INTEGER NULL, CSTRING(255) CHARACTER SET ISO8859_1 NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'convertfrombase' MODULE_NAME 'talvo';
 
+-- The value written in base 33 over the digits '123456789ABCDEFGHIJKLMNPQRSTUVWXY' (no 0 and
+-- no O: '1' is 0, 'Y' is 32); NULL for a negative value.
+-- example: F_CONVERTTO33(0) = '1'
+-- example: F_CONVERTTO33(33) = '21'
+-- example: F_CONVERTTO33(1000) = 'WB'
+-- example: F_CONVERTTO33(2147483647) = '2MUSVM2'
+-- example: F_CONVERTTO33(-1) = NULL
 DECLARE EXTERNAL FUNCTION F_CONVERTTO33
   INTEGER NULL
   RETURNS CSTRING(8) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'convertto33' MODULE_NAME 'talvo';
 
+-- The integer that a base-33 text of F_CONVERTTO33 writes. 'Z' reads as 33, and a character
+-- that is not a base-33 digit (such as '0' or a small letter) as 34; the arithmetic wraps at
+-- 32 bits.
+-- example: F_CONVERTFROM33('WB') = 1000
+-- example: F_CONVERTFROM33('2MUSVM2') = 2147483647
+-- example: F_CONVERTFROM33('Z') = 33
+-- example: F_CONVERTFROM33('a') = 34
 DECLARE EXTERNAL FUNCTION F_CONVERTFROM33
   CSTRING(255) CHARACTER SET NONE NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'convertfrom33' MODULE_NAME 'talvo';
 
+-- The value in Roman numerals, thousands written as repeated M (4000 is 'MMMM'); the empty
+-- string below 1 or above 200,000.
+-- example: F_ARABIC2ROMAN(1994) = 'MCMXCIV'
+-- example: F_ARABIC2ROMAN(3999) = 'MMMCMXCIX'
+-- example: F_ARABIC2ROMAN(4000) = 'MMMM'
+-- example: F_ARABIC2ROMAN(0) = ''
 DECLARE EXTERNAL FUNCTION F_ARABIC2ROMAN
   INTEGER NULL
   RETURNS CSTRING(255) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'arabic2roman' MODULE_NAME 'talvo';
 
+-- The value of a Roman numeral in either case: each letter is subtracted when the next is
+-- larger and added otherwise, with no other rule checked ('IIII' is 4, 'IM' 999). The empty
+-- string gives 0, a character that is not a Roman letter -1.
+-- example: F_ROMAN2ARABIC('MCMXCIV') = 1994
+-- example: F_ROMAN2ARABIC('mcmxciv') = 1994
+-- example: F_ROMAN2ARABIC('IM') = 999
+-- example: F_ROMAN2ARABIC('ABC') = -1
+-- example: F_ROMAN2ARABIC('') = 0
 DECLARE EXTERNAL FUNCTION F_ROMAN2ARABIC
   CSTRING(255) CHARACTER SET NONE NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'roman2arabic' MODULE_NAME 'talvo';
 
+-- The integer that a hexadecimal text writes, in either case. No prefix or sign is understood:
+-- every character takes one hexadecimal place (a letter G to Z counts 16 to 35, any other
+-- character 0) and only the last eight places are kept, so 'ffffffff' is -1.
+-- example: F_HEXTOINT('ff') = 255
+-- example: F_HEXTOINT('FF') = 255
+-- example: F_HEXTOINT('ffffffff') = -1
+-- example: F_HEXTOINT('0x1F') = 8479
+-- example: F_HEXTOINT('123456789') = 591751049
 DECLARE EXTERNAL FUNCTION F_HEXTOINT
   CSTRING(255) CHARACTER SET NONE NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'hextoint' MODULE_NAME 'talvo';
 
+-- The value in small hexadecimal digits (a negative value as its 32-bit two's complement),
+-- padded with '0' on the left to the width of the second argument; a negative width pads on
+-- the right. NULL for a width beyond 32,767 either way.
+-- example: F_INTTOHEX(255, 4) = '00ff'
+-- example: F_INTTOHEX(4096, 2) = '1000'
+-- example: F_INTTOHEX(255, -4) = 'ff00'
+-- example: F_INTTOHEX(-1, 0) = 'ffffffff'
+-- example: F_INTTOHEX(1, 32768) = NULL
 DECLARE EXTERNAL FUNCTION F_INTTOHEX
   INTEGER NULL, INTEGER NULL
   RETURNS CSTRING(32767) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'inttohex' MODULE_NAME 'talvo';
 
+-- The time of day of the timestamp in decimal hours (12:30 is 12.5); the date is ignored.
+-- example: F_TIME2DECTIME(timestamp '2010-01-01 12:30:36') = 12.51
+-- example: F_TIME2DECTIME(timestamp '1900-06-01 06:30:00') = 6.5
 DECLARE EXTERNAL FUNCTION F_TIME2DECTIME
   TIMESTAMP NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'time2dectime' MODULE_NAME 'talvo';
 
+-- The time of day that decimal hours give, to the nearest second. NULL outside 0 ≤ hours < 24
+-- and for a value that rounds up to 24:00:00.
+-- example: F_DECTIME2TIME(12.51) = time '12:30:36'
+-- example: F_DECTIME2TIME(12.5) = time '12:30:00'
+-- example: F_DECTIME2TIME(12.9999) = time '13:00:00'
+-- example: F_DECTIME2TIME(23.9999) = NULL
+-- example: F_DECTIME2TIME(24) = NULL
 DECLARE EXTERNAL FUNCTION F_DECTIME2TIME
   DOUBLE PRECISION NULL
   RETURNS TIME FREE_IT
   ENTRY_POINT 'dectime2time' MODULE_NAME 'talvo';
 
+-- The time of day of the timestamp in industrial hours: hours plus hundredths of an hour, to
+-- the nearest minute (30 seconds round up) and two decimals; the date is ignored, and 23:59:30
+-- gives 24.
+-- example: F_TIME2INDTIME(timestamp '2010-01-01 12:01:00') = 12.01
+-- example: F_TIME2INDTIME(timestamp '2010-01-01 08:15:29') = 8.25
+-- example: F_TIME2INDTIME(timestamp '2010-01-01 08:15:30') = 8.26
+-- example: F_TIME2INDTIME(timestamp '2010-01-01 23:59:30') = 24
 DECLARE EXTERNAL FUNCTION F_TIME2INDTIME
   TIMESTAMP NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'time2indtime' MODULE_NAME 'talvo';
 
+-- The time of day that industrial hours (hours plus hundredths of an hour) give, to the
+-- nearest minute. NULL outside 0 ≤ hours < 24 and for a value that rounds up to 24:00.
+-- example: F_INDTIME2TIME(12.03) = time '12:02:00'
+-- example: F_INDTIME2TIME(12.5) = time '12:30:00'
+-- example: F_INDTIME2TIME(F_TIME2INDTIME(timestamp '2010-01-01 17:47:00')) = time '17:47:00'
+-- example: F_INDTIME2TIME(23.995) = NULL
 DECLARE EXTERNAL FUNCTION F_INDTIME2TIME
   DOUBLE PRECISION NULL
   RETURNS TIME FREE_IT
@@ -3791,121 +4280,241 @@ DECLARE EXTERNAL FUNCTION F_INDTIME2TIME
 
 -- NULL substitution, conditional value and identification
 
+-- The first argument if it is not NULL, else the second, else 0; never NULL.
+-- example: F_DNVL(1.5, 2.5) = 1.5
+-- example: F_DNVL(NULL, 2.5) = 2.5
+-- example: F_DNVL(NULL, NULL) = 0
 DECLARE EXTERNAL FUNCTION F_DNVL
   DOUBLE PRECISION NULL, DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'dnvl' MODULE_NAME 'talvo';
 
+-- The first argument if it is not NULL, else the second, else 0; never NULL.
+-- example: F_INVL(3, 4) = 3
+-- example: F_INVL(NULL, 4) = 4
+-- example: F_INVL(NULL, NULL) = 0
 DECLARE EXTERNAL FUNCTION F_INVL
   INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'invl' MODULE_NAME 'talvo';
 
+-- The first text if it is not NULL, else the second, else the empty string; never NULL. Texts
+-- pass as bytes (CHARACTER SET NONE), so every character comes back as it went in.
+-- example: F_SNVL('a', 'b') = 'a'
+-- example: F_SNVL(NULL, 'äöü €') = 'äöü €'
+-- example: F_SNVL(NULL, NULL) = ''
 DECLARE EXTERNAL FUNCTION F_SNVL
   CSTRING(32767) CHARACTER SET NONE NULL, CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS CSTRING(32767) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'snvl' MODULE_NAME 'talvo';
 
+-- The second argument when the first is not NULL, the third when it is (0 for a NULL choice);
+-- never NULL. The first argument may be of any type: only whether it is NULL counts.
+-- example: F_DNVL2('x', 1.5, 2.5) = 1.5
+-- example: F_DNVL2(NULL, 1.5, 2.5) = 2.5
+-- example: F_DNVL2(NULL, 1.5, NULL) = 0
 DECLARE EXTERNAL FUNCTION F_DNVL2
   CSTRING(32767) CHARACTER SET NONE NULL, DOUBLE PRECISION NULL, DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'dnvl2' MODULE_NAME 'talvo';
 
+-- The second argument when the first is not NULL, the third when it is (0 for a NULL choice);
+-- never NULL. The first argument may be of any type: only whether it is NULL counts.
+-- example: F_INVL2(42, 1, 2) = 1
+-- example: F_INVL2(current_date, 1, 2) = 1
+-- example: F_INVL2(NULL, 1, 2) = 2
+-- example: F_INVL2('x', NULL, 2) = 0
 DECLARE EXTERNAL FUNCTION F_INVL2
   CSTRING(32767) CHARACTER SET NONE NULL, INTEGER NULL, INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'invl2' MODULE_NAME 'talvo';
 
+-- The second text when the first argument is not NULL, the third when it is (the empty string
+-- for a NULL choice); never NULL. The first argument may be of any type: only whether it is
+-- NULL counts; texts pass as bytes.
+-- example: F_SNVL2('x', 'a', 'b') = 'a'
+-- example: F_SNVL2(NULL, 'a', 'b') = 'b'
+-- example: F_SNVL2('x', NULL, 'b') = ''
 DECLARE EXTERNAL FUNCTION F_SNVL2
   CSTRING(32767) CHARACTER SET NONE NULL, CSTRING(32767) CHARACTER SET NONE NULL, CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS CSTRING(32767) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'snvl2' MODULE_NAME 'talvo';
 
+-- The fourth argument if the first compares with the third as the operator (second) says, else
+-- the fifth. Operators =, <>, <, >, <=, >= compare the texts byte by byte; with an n in front
+-- (n=, n<, …) they compare them as numbers rounded to single precision, a text that is no
+-- number counting as 0. An unknown operator gives the fifth argument; any NULL gives NULL.
+-- example: F_AIF('abc', '<', 'abd', 'yes', 'no') = 'yes'
+-- example: F_AIF('10', '<', '9', 'yes', 'no') = 'yes'
+-- example: F_AIF('10', 'n<', '9', 'yes', 'no') = 'no'
+-- example: F_AIF('1.00000001', 'n=', '1', 'yes', 'no') = 'yes'
+-- example: F_AIF('abc', 'n=', '0', 'yes', 'no') = 'yes'
+-- example: F_AIF('a', '==', 'a', 'yes', 'no') = 'no'
+-- example: F_AIF(NULL, '=', 'a', 'yes', 'no') = NULL
 DECLARE EXTERNAL FUNCTION F_AIF
   CSTRING(32767) CHARACTER SET NONE NULL, CSTRING(255) CHARACTER SET NONE NULL, CSTRING(32767) CHARACTER SET NONE NULL, CSTRING(32767) CHARACTER SET NONE NULL, CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS CSTRING(32767) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'aif' MODULE_NAME 'talvo';
 
+-- The library's name and version; never NULL.
+-- example: F_VERSION() = 'talvo 20101206'
 DECLARE EXTERNAL FUNCTION F_VERSION
   RETURNS CSTRING(32) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'version' MODULE_NAME 'talvo';
 
+-- The name of the library's edition; never NULL.
+-- example: F_VERSIONNAME() = 'Lantern edition'
 DECLARE EXTERNAL FUNCTION F_VERSIONNAME
   RETURNS CSTRING(32) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'versionname' MODULE_NAME 'talvo';
 
 -- Cross sums and check digits
 
+-- The sum of the decimal digits of the integer; 0 for 0 and every negative value.
+-- example: F_CROSSSUM(1234) = 10
+-- example: F_CROSSSUM(2147483647) = 46
+-- example: F_CROSSSUM(-5) = 0
 DECLARE EXTERNAL FUNCTION F_CROSSSUM
   INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'crosssum' MODULE_NAME 'talvo';
 
+-- The digit sum taken again and again until one digit is left (the digital root, 1 to 9); 0
+-- for 0 and every negative value.
+-- example: F_ITERATECROSSSUM(9875) = 2
+-- example: F_ITERATECROSSSUM(9) = 9
+-- example: F_ITERATECROSSSUM(-5) = 0
 DECLARE EXTERNAL FUNCTION F_ITERATECROSSSUM
   INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'iteratecrosssum' MODULE_NAME 'talvo';
 
+-- The weighted digit sum: each decimal digit times its place counted from the right (units 1,
+-- tens 2, …); 0 for 0 and every negative value.
+-- example: F_WEIGHTCROSSSUM(1234) = 20
+-- example: F_WEIGHTCROSSSUM(2147483647) = 219
+-- example: F_WEIGHTCROSSSUM(-5) = 0
 DECLARE EXTERNAL FUNCTION F_WEIGHTCROSSSUM
   INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'weightcrosssum' MODULE_NAME 'talvo';
 
+-- The alternating digit sum from the right: units added, tens subtracted, hundreds added, …; 0
+-- for 0 and every negative value.
+-- example: F_CROSSDIFF(1234) = 2
+-- example: F_CROSSDIFF(10) = -1
+-- example: F_CROSSDIFF(-5) = 0
 DECLARE EXTERNAL FUNCTION F_CROSSDIFF
   INTEGER NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'crossdiff' MODULE_NAME 'talvo';
 
+-- The check digit (0 to 9; modulo 10, weights 3 and 1 from the right) of a GTIN-8 (EAN-8) from
+-- the first 7 digits of the text; other characters are skipped, further digits ignored, a text
+-- without digits gives 0.
+-- example: F_GTIN8CHECK('9638507') = 4
+-- example: F_GTIN8CHECK('9638-5074') = 4
 DECLARE EXTERNAL FUNCTION F_GTIN8CHECK
   CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'gtin8check' MODULE_NAME 'talvo';
 
+-- The check digit (0 to 9; modulo 10, weights 3 and 1 from the right) of a GTIN-13 (EAN-13)
+-- from the first 12 digits of the text; other characters are skipped, so the number may be
+-- given with separators and with its check digit. A text without digits gives 0.
+-- example: F_GTIN13CHECK('400638133393') = 1
+-- example: F_GTIN13CHECK('4-006381-33393') = 1
+-- example: F_GTIN13CHECK('4006381333931') = 1
+-- example: F_GTIN13CHECK('abc') = 0
 DECLARE EXTERNAL FUNCTION F_GTIN13CHECK
   CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'gtin13check' MODULE_NAME 'talvo';
 
+-- The check digit (0 to 9; modulo 10, weights 3 and 1 from the right) of a GTIN-14 from the
+-- first 13 digits of the text; other characters are skipped, a text without digits gives 0.
+-- example: F_GTIN14CHECK('1001234567890') = 2
 DECLARE EXTERNAL FUNCTION F_GTIN14CHECK
   CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'gtin14check' MODULE_NAME 'talvo';
 
+-- The check digit (0 to 9; modulo 10, weights 3 and 1 from the right) of a UPC-A number from
+-- the first 11 digits of the text; other characters are skipped, a text without digits gives
+-- 0.
+-- example: F_UPC12CHECK('03600029145') = 2
+-- example: F_UPC12CHECK('0 36000 29145 2') = 2
 DECLARE EXTERNAL FUNCTION F_UPC12CHECK
   CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'upc12check' MODULE_NAME 'talvo';
 
+-- The check digit (0 to 9; modulo 10, weights 3 and 1 from the right) of an 18-digit serial
+-- shipping container code (NVE, SSCC) from the first 17 digits of the text; other characters
+-- are skipped, a text without digits gives 0.
+-- example: F_NVE18CHECK('00106141411234567') = 2
 DECLARE EXTERNAL FUNCTION F_NVE18CHECK
   CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'nve18check' MODULE_NAME 'talvo';
 
+-- The check digit (0 to 9; modulo 10, weights 3 and 1 from the right) of an ISBN-13 from the
+-- first 12 digits of the text; hyphens and other characters are skipped, a text without digits
+-- gives 0.
+-- example: F_ISBN13CHECK('978030640615') = 7
+-- example: F_ISBN13CHECK('978-0-306-40615-7') = 7
 DECLARE EXTERNAL FUNCTION F_ISBN13CHECK
   CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'isbn13check' MODULE_NAME 'talvo';
 
+-- The check digit (0 to 9; modulo 10, weights 3 and 1 from the right) of an interleaved 2 of 5
+-- code over every digit of the text; other characters are skipped, a text without digits gives
+-- 0.
+-- example: F_TWOOFFIVECHECK('1234567') = 0
+-- example: F_TWOOFFIVECHECK('12345678') = 4
 DECLARE EXTERNAL FUNCTION F_TWOOFFIVECHECK
   CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'twooffivecheck' MODULE_NAME 'talvo';
 
+-- The check value (0 to 10, modulo 11; 10 stands for the check character X) of an ISBN-10 from
+-- the first 9 digits of the text; other characters are skipped, a text without digits gives 0.
+-- example: F_ISBN10CHECK('030640615') = 2
+-- example: F_ISBN10CHECK('0-8044-2957-X') = 10
+-- example: F_ISBN10CHECK('960425059') = 0
+-- example: F_ISBN10CHECK('abc') = 0
 DECLARE EXTERNAL FUNCTION F_ISBN10CHECK
   CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'isbn10check' MODULE_NAME 'talvo';
 
+-- The check value (0 to 10, modulo 11; 10 stands for the check character X) of an ISSN from
+-- the first 7 digits of the text; other characters are skipped, a text without digits gives 0.
+-- example: F_ISSN8CHECK('0317847') = 1
+-- example: F_ISSN8CHECK('0028-0836') = 6
 DECLARE EXTERNAL FUNCTION F_ISSN8CHECK
   CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'issn8check' MODULE_NAME 'talvo';
 
+-- The Code 39 check character (modulo 43) of the text's Code 39 characters (digits, capital
+-- letters, - . blank $ / + %); other characters, small letters among them, are skipped, and a
+-- text without any gives '0'.
+-- example: F_CODE39CHECK('CODE39') = 'W'
+-- example: F_CODE39CHECK('Z9') = '1'
+-- example: F_CODE39CHECK('abc') = '0'
 DECLARE EXTERNAL FUNCTION F_CODE39CHECK
   CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS CSTRING(1) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'code39check' MODULE_NAME 'talvo';
 
+-- The check digit (0 to 9) of a UPS tracking number from up to 15 digits and capital letters
+-- after an optional leading 1Z; blanks and other characters are skipped, an empty rest gives
+-- 0.
+-- example: F_UPSTNCHECK('1Z999AA1012345678') = 4
+-- example: F_UPSTNCHECK('1Z 999 AA1 01 2345 678') = 4
+-- example: F_UPSTNCHECK('999AA1012345678') = 4
 DECLARE EXTERNAL FUNCTION F_UPSTNCHECK
   CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS INTEGER FREE_IT
@@ -3913,56 +4522,109 @@ DECLARE EXTERNAL FUNCTION F_UPSTNCHECK
 
 -- Article and shipping numbers
 
+-- The complete GTIN-8: the first 7 digits of the text followed by their check digit. Other
+-- characters are skipped, further digits ignored; fewer digits give a shorter text (no leading
+-- zeros are added).
+-- example: F_GTIN8('9638507') = '96385074'
+-- example: F_GTIN8('9638-507') = '96385074'
 DECLARE EXTERNAL FUNCTION F_GTIN8
   CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS CSTRING(8) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'gtin8' MODULE_NAME 'talvo';
 
+-- The complete GTIN-13 (EAN-13): the first 12 digits of the text followed by their check
+-- digit. Other characters are skipped and a 13th digit is ignored, so a full number comes back
+-- with its correct check digit; fewer digits give a shorter text.
+-- example: F_GTIN13('400638133393') = '4006381333931'
+-- example: F_GTIN13('4006381333939') = '4006381333931'
+-- example: F_GTIN13('') = '0'
 DECLARE EXTERNAL FUNCTION F_GTIN13
   CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS CSTRING(13) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'gtin13' MODULE_NAME 'talvo';
 
+-- The complete GTIN-14: the first 13 digits of the text followed by their check digit; other
+-- characters are skipped, fewer digits give a shorter text.
+-- example: F_GTIN14('1001234567890') = '10012345678902'
 DECLARE EXTERNAL FUNCTION F_GTIN14
   CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS CSTRING(14) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'gtin14' MODULE_NAME 'talvo';
 
+-- The complete UPC-A number: the first 11 digits of the text followed by their check digit;
+-- other characters are skipped, fewer digits give a shorter text.
+-- example: F_UPC12('03600029145') = '036000291452'
 DECLARE EXTERNAL FUNCTION F_UPC12
   CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS CSTRING(12) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'upc12' MODULE_NAME 'talvo';
 
+-- The complete 18-digit serial shipping container code (NVE, SSCC): the first 17 digits of the
+-- text followed by their check digit; other characters are skipped, fewer digits give a
+-- shorter text.
+-- example: F_NVE18('00106141411234567') = '001061414112345672'
 DECLARE EXTERNAL FUNCTION F_NVE18
   CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS CSTRING(18) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'nve18' MODULE_NAME 'talvo';
 
+-- The interleaved 2 of 5 code: every digit of the text followed by their check digit; other
+-- characters are skipped. A result longer than 32,767 bytes is NULL.
+-- example: F_TWOOFFIVE('1234567') = '12345670'
+-- example: F_TWOOFFIVE('12-34') = '12348'
 DECLARE EXTERNAL FUNCTION F_TWOOFFIVE
   CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS CSTRING(32767) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'twooffive' MODULE_NAME 'talvo';
 
+-- The ISBN-13 written with hyphens (ddd-d-ddddd-ddd-check) from the first 12 digits of the
+-- text and their check digit; other characters are skipped. With fewer digits the pattern
+-- stops at the first missing digit.
+-- example: F_ISBN13('978030640615') = '978-0-30640-615-7'
+-- example: F_ISBN13('9780306406157') = '978-0-30640-615-7'
 DECLARE EXTERNAL FUNCTION F_ISBN13
   CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS CSTRING(17) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'isbn13' MODULE_NAME 'talvo';
 
+-- The ISBN-10 written with hyphens (d-ddddd-ddd-check, check value 10 as X) from the first 9
+-- digits of the text; other characters are skipped. With fewer digits the pattern stops at the
+-- first missing digit ('' gives '-0').
+-- example: F_ISBN10('030640615') = '0-30640-615-2'
+-- example: F_ISBN10('0-8044-2957') = '0-80442-957-X'
+-- example: F_ISBN10('1234') = '1-234-3'
+-- example: F_ISBN10('') = '-0'
 DECLARE EXTERNAL FUNCTION F_ISBN10
   CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS CSTRING(13) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'isbn10' MODULE_NAME 'talvo';
 
+-- The ISSN written as dddd-ddd followed by its check value (10 as X) from the first 7 digits
+-- of the text; other characters are skipped.
+-- example: F_ISSN8('0317847') = '0317-8471'
+-- example: F_ISSN8('0028-083') = '0028-0836'
 DECLARE EXTERNAL FUNCTION F_ISSN8
   CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS CSTRING(9) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'issn8' MODULE_NAME 'talvo';
 
+-- The text's Code 39 characters (digits, capital letters, - . blank $ / + %) in order,
+-- followed by their modulo-43 check character; other characters, small letters among them, are
+-- dropped. A result longer than 32,767 bytes is NULL.
+-- example: F_CODE39('CODE39') = 'CODE39W'
+-- example: F_CODE39('code 39') = ' 397'
+-- example: F_CODE39('') = '0'
 DECLARE EXTERNAL FUNCTION F_CODE39
   CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS CSTRING(32767) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'code39' MODULE_NAME 'talvo';
 
+-- The UPS tracking number written as '1Z ' and up to 15 digits and capital letters in the
+-- pattern dddddd dd ddddddd, followed by the check digit; a leading 1Z of the text and other
+-- characters are skipped.
+-- example: F_UPSTN('1Z999AA1012345678') = '1Z 999AA1 01 23456784'
+-- example: F_UPSTN('999 AA1 01 2345 678') = '1Z 999AA1 01 23456784'
+-- example: F_UPSTN('') = '1Z 0'
 DECLARE EXTERNAL FUNCTION F_UPSTN
   CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS CSTRING(21) CHARACTER SET NONE FREE_IT

@@ -289,6 +289,8 @@ std::string value(const std::string& expression)
     return row("select " + expression + " from rdb$database").at(0);
 }
 
+std::string double_text(double d) { return shortest_double(d); }
+
 std::vector<std::string> row(const std::string& select) { return database().row(select); }
 
 void execute(const std::string& statement) { database().execute(statement); }

@@ -12,6 +12,8 @@ namespace sqltest {
 // timestamps as "YYYY-MM-DD HH:MM:SS" (a fraction as ".ffff"), texts as UTF-8,
 // booleans as "true" or "false", blobs as their bytes, and SQL NULL as "<null>".
 std::string value(const std::string& expression);
+// A double as value() shows it: its shortest exact form.
+std::string double_text(double d);
 // The first row of a whole SELECT statement, one text per column.
 std::vector<std::string> row(const std::string& select);
 // Runs a statement (DDL or DML) and commits it.
