@@ -2876,36 +2876,70 @@ DECLARE EXTERNAL FUNCTION F_EXCELSTRING
 
 -- Blob access and concatenation
 
+-- The number of segments the blob is stored in, NULL for a NULL blob. An empty blob can hold
+-- one empty segment (as cast('' as blob sub_type text) does); a blob that a talvo function
+-- writes has one segment for each piece it was written in.
+-- example: F_BLOBSEGMENTCOUNT(cast('abc' as blob sub_type text)) = 1
+-- example: F_BLOBSEGMENTCOUNT(F_BLOBCAT(cast('abc' as blob sub_type text), cast('de' as blob sub_type text))) = 3
+-- example: F_BLOBSEGMENTCOUNT(cast('' as blob sub_type text)) = 1
 DECLARE EXTERNAL FUNCTION F_BLOBSEGMENTCOUNT
   BLOB NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'blobsegmentcount' MODULE_NAME 'talvo';
 
+-- The length in bytes of the blob's longest segment; 0 for an empty blob, NULL for a NULL
+-- blob.
+-- example: F_BLOBMAXSEGMENTLENGTH(cast('abc' as blob sub_type text)) = 3
+-- example: F_BLOBMAXSEGMENTLENGTH(F_BLOBCAT(cast('abc' as blob sub_type text), cast('de' as blob sub_type text))) = 3
 DECLARE EXTERNAL FUNCTION F_BLOBMAXSEGMENTLENGTH
   BLOB NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'blobmaxsegmentlength' MODULE_NAME 'talvo';
 
+-- The blob's total length in bytes, trailing white space included (a character of UTF-8
+-- text counts its bytes); 0 for an empty blob, NULL for a NULL blob.
+-- example: F_BLOBSIZE(cast('abc  ' as blob sub_type text)) = 5
+-- example: F_BLOBSIZE(cast('Straße' as blob sub_type text)) = 7
+-- example: F_BLOBSIZE(NULL) = NULL
 DECLARE EXTERNAL FUNCTION F_BLOBSIZE
   BLOB NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'blobsize' MODULE_NAME 'talvo';
 
+-- The whole text of the blob as a string, without its trailing white space (blanks, tabs,
+-- line ends); NULL for a NULL blob and for a text longer than 32,767 bytes.
+-- example: F_BLOBASPCHAR(cast('abc  ' || ascii_char(13) || ascii_char(10) as blob sub_type text)) = 'abc'
+-- example: F_BLOBASPCHAR(cast('   ' as blob sub_type text)) = ''
+-- example: F_BLOBASPCHAR(NULL) = NULL
 DECLARE EXTERNAL FUNCTION F_BLOBASPCHAR
   BLOB NULL
   RETURNS CSTRING(32767) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'blobaspchar' MODULE_NAME 'talvo';
 
+-- A new blob: the first blob, a line break (carriage return and line feed), then the second
+-- blob, both copied byte for byte (trailing white space kept). A NULL blob counts as empty,
+-- so the result is never NULL and always holds the line break.
+-- example: replace(F_BLOBCAT(cast('a  ' as blob sub_type text), cast('b' as blob sub_type text)), ascii_char(13) || ascii_char(10), '<CRLF>') = 'a  <CRLF>b'
+-- example: replace(F_BLOBCAT(NULL, NULL), ascii_char(13) || ascii_char(10), '<CRLF>') = '<CRLF>'
 DECLARE EXTERNAL FUNCTION F_BLOBCAT
   BLOB NULL, BLOB NULL, BLOB NULL
   RETURNS PARAMETER 3
   ENTRY_POINT 'blobcat' MODULE_NAME 'talvo';
 
+-- A new blob: the blob (copied byte for byte), a line break (carriage return and line feed),
+-- then the string without its trailing white space. A NULL blob counts as empty and a NULL
+-- string adds nothing, so the result is never NULL and always holds the line break.
+-- example: replace(F_BLOBCATSTR(cast('a' as blob sub_type text), 'b  '), ascii_char(13) || ascii_char(10), '<CRLF>') = 'a<CRLF>b'
+-- example: replace(F_BLOBCATSTR(NULL, 'b'), ascii_char(13) || ascii_char(10), '<CRLF>') = '<CRLF>b'
 DECLARE EXTERNAL FUNCTION F_BLOBCATSTR
   BLOB NULL, CSTRING(32767) CHARACTER SET NONE NULL, BLOB NULL
   RETURNS PARAMETER 3
   ENTRY_POINT 'blobcatstr' MODULE_NAME 'talvo';
 
+-- The string as a new blob, without its trailing white space; a NULL string gives an empty
+-- blob (the result is never NULL).
+-- example: F_STRBLOB('x  ') = 'x'
+-- example: F_STRBLOB(NULL) = ''
 DECLARE EXTERNAL FUNCTION F_STRBLOB
   CSTRING(32767) CHARACTER SET NONE NULL, BLOB NULL
   RETURNS PARAMETER 2
@@ -2913,71 +2947,149 @@ DECLARE EXTERNAL FUNCTION F_STRBLOB
 
 -- Blob text functions
 
+-- The position of the pattern (first argument) in the blob's text (second), counting bytes
+-- from 1, without regard to case (the ASCII letters in a UTF8 database); 0 when it does not
+-- occur, NULL for a NULL blob.
+-- example: F_B_TEXTPOS('WORLD', cast('Hello World' as blob sub_type text)) = 7
+-- example: F_B_TEXTPOS('x', cast('Hello World' as blob sub_type text)) = 0
 DECLARE EXTERNAL FUNCTION F_B_TEXTPOS
   CSTRING(32767) CHARACTER SET NONE NULL, BLOB NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'b_textpos' MODULE_NAME 'talvo';
 
+-- The position of the pattern (first argument) in the blob's text (second), counting bytes
+-- from 1; the search is case-sensitive. 0 when it does not occur, NULL for a NULL blob.
+-- example: F_B_STRPOS('World', cast('Hello World' as blob sub_type text)) = 7
+-- example: F_B_STRPOS('WORLD', cast('Hello World' as blob sub_type text)) = 0
+-- example: F_B_STRPOS('é', cast('Straße é' as blob sub_type text)) = 9
 DECLARE EXTERNAL FUNCTION F_B_STRPOS
   CSTRING(32767) CHARACTER SET NONE NULL, BLOB NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'b_strpos' MODULE_NAME 'talvo';
 
+-- The position of the pattern (second argument) in the blob's text (first), counting bytes
+-- from 0; the search is case-sensitive. -1 when it does not occur, NULL for a NULL blob.
+-- example: F_BLOBSUBSTR(cast('Hello World' as blob sub_type text), 'World') = 6
+-- example: F_BLOBSUBSTR(cast('Hello World' as blob sub_type text), 'world') = -1
 DECLARE EXTERNAL FUNCTION F_BLOBSUBSTR
   BLOB NULL, CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'blobsubstr' MODULE_NAME 'talvo';
 
+-- The number of words in the blob's text, a word being a run of bytes between blanks, tabs
+-- and line feeds (a carriage return alone counts as a word); NULL for a NULL blob.
+-- example: F_BLOBWORDCOUNT(cast('one  two' || ascii_char(13) || ascii_char(10) || 'three' as blob sub_type text)) = 3
+-- example: F_BLOBWORDCOUNT(cast('a ' || ascii_char(13) || ' b' as blob sub_type text)) = 3
+-- example: F_BLOBWORDCOUNT(cast('' as blob sub_type text)) = 0
 DECLARE EXTERNAL FUNCTION F_BLOBWORDCOUNT
   BLOB NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'blobwordcount' MODULE_NAME 'talvo';
 
+-- The number of lines in the blob's text: its line feeds, plus one for a last line without
+-- one. Trailing white space, empty last lines included, does not count; an empty blob has
+-- 0 lines, a NULL blob gives NULL.
+-- example: F_BLOBLINECOUNT(cast('a' || ascii_char(10) || ascii_char(10) || 'b' as blob sub_type text)) = 3
+-- example: F_BLOBLINECOUNT(cast('a' || ascii_char(13) || ascii_char(10) || 'b' || ascii_char(13) || ascii_char(10) as blob sub_type text)) = 2
+-- example: F_BLOBLINECOUNT(cast('' as blob sub_type text)) = 0
 DECLARE EXTERNAL FUNCTION F_BLOBLINECOUNT
   BLOB NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'bloblinecount' MODULE_NAME 'talvo';
 
+-- Compares the texts of two blobs byte by byte, trailing white space ignored: positive when
+-- the first sorts before the second, negative when after, 0 when equal (only the sign is
+-- meaningful); NULL when either blob is NULL.
+-- example: sign(F_B_STRCMP(cast('a' as blob sub_type text), cast('b' as blob sub_type text))) = 1
+-- example: sign(F_B_STRCMP(cast('abc' as blob sub_type text), cast('ab' as blob sub_type text))) = -1
+-- example: F_B_STRCMP(cast('x' as blob sub_type text), cast('x  ' as blob sub_type text)) = 0
 DECLARE EXTERNAL FUNCTION F_B_STRCMP
   BLOB NULL, BLOB NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'b_strcmp' MODULE_NAME 'talvo';
 
+-- 1 if the texts of the two blobs are equal (case counts, trailing white space is ignored),
+-- else 0; NULL when either blob is NULL.
+-- example: F_BLOBCOMPARE(cast('x' as blob sub_type text), cast('x ' as blob sub_type text)) = 1
+-- example: F_BLOBCOMPARE(cast('x' as blob sub_type text), cast('X' as blob sub_type text)) = 0
 DECLARE EXTERNAL FUNCTION F_BLOBCOMPARE
   BLOB NULL, BLOB NULL
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'blobcompare' MODULE_NAME 'talvo';
 
+-- Line n (second argument, counting from 1; 0 or less gives the first line) of the blob's
+-- text, without its line feed or carriage return and line feed; the empty string past the
+-- last line. NULL for a NULL blob and for a line longer than 32,767 bytes.
+-- example: F_BLOBLINE(cast('one' || ascii_char(13) || ascii_char(10) || 'two' as blob sub_type text), 2) = 'two'
+-- example: F_BLOBLINE(cast('one' || ascii_char(13) || ascii_char(10) || 'two' as blob sub_type text), 1) = 'one'
+-- example: F_BLOBLINE(cast('one' || ascii_char(13) || ascii_char(10) || 'two' as blob sub_type text), 3) = ''
 DECLARE EXTERNAL FUNCTION F_BLOBLINE
   BLOB NULL, INTEGER NULL
   RETURNS CSTRING(32767) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'blobline' MODULE_NAME 'talvo';
 
+-- Up to count bytes (third argument) of the blob from position start (second), counting from
+-- 0 (F_R_BLOBMID counts from 1); a negative start counts as 0, and the piece ends at the end
+-- of the text, though a start within the blob's trailing white space returns that white
+-- space. NULL for a NULL blob and for a piece longer than 32,767 bytes.
+-- example: F_BLOBMID(cast('abcde' as blob sub_type text), 1, 3) = 'bcd'
+-- example: F_BLOBMID(cast('abcde' as blob sub_type text), -2, 2) = 'ab'
+-- example: F_BLOBMID(cast('abcde' as blob sub_type text), 3, 10) = 'de'
 DECLARE EXTERNAL FUNCTION F_BLOBMID
   BLOB NULL, INTEGER NULL, INTEGER NULL
   RETURNS CSTRING(32767) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'blobmid' MODULE_NAME 'talvo';
 
+-- Up to count bytes (third argument) of the blob from position start (second), counting from
+-- 1: F_BLOBMID with start - 1, a start of 0 or less counting as 1. NULL for a NULL blob and
+-- for a piece longer than 32,767 bytes.
+-- example: F_R_BLOBMID(cast('abcde' as blob sub_type text), 1, 3) = 'abc'
+-- example: F_R_BLOBMID(cast('abcde' as blob sub_type text), 4, 10) = 'de'
+-- example: F_R_BLOBMID(cast('abcde' as blob sub_type text), 0, 2) = 'ab'
 DECLARE EXTERNAL FUNCTION F_R_BLOBMID
   BLOB NULL, INTEGER NULL, INTEGER NULL
   RETURNS CSTRING(32767) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'r_blobmid' MODULE_NAME 'talvo';
 
+-- The first n bytes (second argument) of the blob's text, the whole text when it is shorter;
+-- NULL for a NULL blob and for a piece longer than 32,767 bytes.
+-- example: F_BLOBLEFT(cast('abcde' as blob sub_type text), 2) = 'ab'
+-- example: F_BLOBLEFT(cast('abcde' as blob sub_type text), 9) = 'abcde'
 DECLARE EXTERNAL FUNCTION F_BLOBLEFT
   BLOB NULL, INTEGER NULL
   RETURNS CSTRING(32767) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'blobleft' MODULE_NAME 'talvo';
 
+-- The last n bytes (second argument) of the blob, cut at the end of its text: the blob's
+-- trailing white space counts among the n bytes but is not returned. NULL for a NULL blob
+-- and for a piece longer than 32,767 bytes.
+-- example: F_BLOBRIGHT(cast('abcde' as blob sub_type text), 2) = 'de'
+-- example: F_BLOBRIGHT(cast('abcde' as blob sub_type text), 9) = 'abcde'
+-- example: F_BLOBRIGHT(cast('abc  ' as blob sub_type text), 3) = 'c'
 DECLARE EXTERNAL FUNCTION F_BLOBRIGHT
   BLOB NULL, INTEGER NULL
   RETURNS CSTRING(32767) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'blobright' MODULE_NAME 'talvo';
 
+-- The blob's text, without its trailing white space, as a spreadsheet (CSV) field as
+-- F_EXCELSTRING makes it: enclosed in double quotes, double quotes inside doubled, carriage
+-- returns removed (line feeds stay); the content is cut at 31997 bytes. NULL for a NULL blob.
+-- example: F_EXCELBLOB(cast('say "hi"' as blob sub_type text)) = '"say ""hi"""'
+-- example: F_EXCELBLOB(cast('' as blob sub_type text)) = '""'
 DECLARE EXTERNAL FUNCTION F_EXCELBLOB
   BLOB NULL
   RETURNS CSTRING(32000) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'excelblob' MODULE_NAME 'talvo';
 
+-- A new blob: the blob's text with the search text (second argument) replaced by the
+-- replacement (third), every occurrence when the fourth argument is not 0, else only the
+-- first; without regard to case (the ASCII letters in a UTF8 database) when the fifth is not
+-- 0. Trailing white space is removed. The result is never NULL: a NULL blob, a NULL among the
+-- other arguments and an empty search text give an empty blob.
+-- example: F_BLOBREPLACESTRING(cast('aXa' as blob sub_type text), 'a', 'b', 1, 0) = 'bXb'
+-- example: F_BLOBREPLACESTRING(cast('aXa' as blob sub_type text), 'a', 'b', 0, 0) = 'bXa'
+-- example: F_BLOBREPLACESTRING(cast('AXa' as blob sub_type text), 'a', 'b', 1, 1) = 'bXb'
+-- example: F_BLOBREPLACESTRING(NULL, 'a', 'b', 1, 0) = ''
 DECLARE EXTERNAL FUNCTION F_BLOBREPLACESTRING
   BLOB NULL, CSTRING(32767) CHARACTER SET NONE NULL, CSTRING(32767) CHARACTER SET NONE NULL, INTEGER NULL, INTEGER NULL, BLOB NULL
   RETURNS PARAMETER 6
@@ -2985,6 +3097,13 @@ DECLARE EXTERNAL FUNCTION F_BLOBREPLACESTRING
 
 -- MD5 digest
 
+-- The MD5 digest of the text's bytes, as 32 lowercase hexadecimal digits. In a UTF8 database
+-- the UTF-8 bytes are hashed ('ä' is the two bytes C3 A4); cast the text to ISO8859_1 first
+-- to hash its Latin-1 bytes.
+-- example: F_ENCRYPTMD5('') = 'd41d8cd98f00b204e9800998ecf8427e'
+-- example: F_ENCRYPTMD5('abc') = '900150983cd24fb0d6963f7d28e17f72'
+-- example: F_ENCRYPTMD5('ä') = '8419b71c87a225a2c70b50486fbee545'
+-- example: F_ENCRYPTMD5(cast('ä' as varchar(10) character set iso8859_1)) = 'c15bcc5577f9fade4b4a3256190a59b0'
 DECLARE EXTERNAL FUNCTION F_ENCRYPTMD5
   CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS CSTRING(32) CHARACTER SET NONE FREE_IT
@@ -2992,60 +3111,132 @@ DECLARE EXTERNAL FUNCTION F_ENCRYPTMD5
 
 -- UUID text forms and compression
 
+-- A new random UUID (version 4) in the 36-character form: lowercase hexadecimal digits and
+-- hyphens; the random bits come from the kernel's random source.
+-- example: F_UUIDVERSION(F_UUID4()) = 'V4'
+-- example: char_length(F_UUID4()) = 36
 DECLARE EXTERNAL FUNCTION F_UUID4
   RETURNS CSTRING(36) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'uuid4' MODULE_NAME 'talvo';
 
+-- A new random UUID (version 4) in the 22-character compressed form (see F_COMPRESSUUID).
+-- example: char_length(F_UUID4COMPR()) = 22
+-- example: F_UUIDVERSION(F_EXPANDUUIDCOMPR(F_UUID4COMPR())) = 'V4'
 DECLARE EXTERNAL FUNCTION F_UUID4COMPR
   RETURNS CSTRING(22) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'uuid4compr' MODULE_NAME 'talvo';
 
+-- A new time-based UUID (version 1) in the 36-character form: the current time, a clock
+-- sequence and, as node, the hardware address of the network interface eth0 (without one,
+-- the random node of F_UUID1RAND). Times strictly increase within a server process; the
+-- clock sequence is kept in the file uuid.state in the directory TMP (else TEMP) names, else
+-- in /tmp.
+-- example: substring(F_UUID1MAC() from 15 for 1) = '1'
+-- example: iif(abs(datediff(second from F_UUID1TIMESTAMP(F_UUID1MAC()) to current_timestamp)) < 5, 'yes', 'no') = 'yes'
 DECLARE EXTERNAL FUNCTION F_UUID1MAC
   RETURNS CSTRING(36) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'uuid1mac' MODULE_NAME 'talvo';
 
+-- A new time-based UUID with the hardware node, as F_UUID1MAC makes it, in the 22-character
+-- compressed form.
+-- example: char_length(F_UUID1MACCOMPR()) = 22
+-- example: substring(F_EXPANDUUIDCOMPR(F_UUID1MACCOMPR()) from 15 for 1) = '1'
 DECLARE EXTERNAL FUNCTION F_UUID1MACCOMPR
   RETURNS CSTRING(22) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'uuid1maccompr' MODULE_NAME 'talvo';
 
+-- A new time-based UUID (version 1), as F_UUID1MAC makes it but with a random node (one per
+-- server process, its first byte with the top bit set, the mark of a random node) instead of
+-- the hardware address, in the 36-character form.
+-- example: F_UUIDVERSION(F_UUID1RAND()) = 'V1b'
 DECLARE EXTERNAL FUNCTION F_UUID1RAND
   RETURNS CSTRING(36) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'uuid1rand' MODULE_NAME 'talvo';
 
+-- A new time-based UUID with the random node, as F_UUID1RAND makes it, in the 22-character
+-- compressed form.
+-- example: char_length(F_UUID1RANDCOMPR()) = 22
+-- example: F_UUIDVERSION(F_EXPANDUUIDCOMPR(F_UUID1RANDCOMPR())) = 'V1b'
 DECLARE EXTERNAL FUNCTION F_UUID1RANDCOMPR
   RETURNS CSTRING(22) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'uuid1randcompr' MODULE_NAME 'talvo';
 
+-- The UUID given in the 36-character form (hexadecimal digits of either case) in the
+-- 22-character compressed form: its 128 bits, node first and time last, in base 64 over the
+-- digits ! * 0-9 A-Z a-z. 'Input not RFC4122 UUID' when the text does not begin with a run of
+-- exactly 36 hexadecimal digits and hyphens (what follows such a run is ignored).
+-- example: F_COMPRESSUUID('6ba7b810-9dad-11d1-80b4-00c04fd430c8') = '!!k2zIAAWoU*5FbOpfdvUE'
+-- example: F_COMPRESSUUID('00000000-0000-0000-0000-000000000000') = '!!!!!!!!!!!!!!!!!!!!!!'
+-- example: F_COMPRESSUUID('6ba7b810-9dad-11d1-80b4-00c04fd430c') = 'Input not RFC4122 UUID'
 DECLARE EXTERNAL FUNCTION F_COMPRESSUUID
   CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS CSTRING(22) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'compressuuid' MODULE_NAME 'talvo';
 
+-- The UUID given in the 22-character compressed form in the 36-character form, with
+-- lowercase digits: the inverse of F_COMPRESSUUID. 'Input not compressed UUID' when the text
+-- does not begin with a run of exactly 22 of the digits ! * 0-9 A-Z a-z.
+-- example: F_EXPANDUUIDCOMPR('!!k2zIAAWoU*5FbOpfdvUE') = '6ba7b810-9dad-11d1-80b4-00c04fd430c8'
+-- example: F_EXPANDUUIDCOMPR(F_COMPRESSUUID('6BA7B810-9DAD-11D1-80B4-00C04FD430C8')) = '6ba7b810-9dad-11d1-80b4-00c04fd430c8'
+-- example: F_EXPANDUUIDCOMPR('!!k2zIAAWoU-5FbOpfdvUE') = 'Input not compressed UUID'
 DECLARE EXTERNAL FUNCTION F_EXPANDUUIDCOMPR
   CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS CSTRING(36) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'expanduuidcompr' MODULE_NAME 'talvo';
 
+-- The version of a UUID in the 36-character form, from its version digit (the 15th
+-- character): 'V1a' for a time-based UUID with a hardware node, 'V1b' for one with a random
+-- node, else 'V' and that character ('V4' for a random UUID). 'no RFC4122 UUID' when the text
+-- is not 36 characters long or the character is above '5' (versions 6 to 8 too); the other
+-- characters are not checked.
+-- example: F_UUIDVERSION('6ba7b810-9dad-11d1-80b4-00c04fd430c8') = 'V1a'
+-- example: F_UUIDVERSION('6ba7b810-9dad-11d1-80b4-80c04fd430c8') = 'V1b'
+-- example: F_UUIDVERSION('6ba7b810-9dad-41d1-80b4-00c04fd430c8') = 'V4'
+-- example: F_UUIDVERSION('6ba7b810-9dad-71d1-80b4-00c04fd430c8') = 'no RFC4122 UUID'
 DECLARE EXTERNAL FUNCTION F_UUIDVERSION
   CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS CSTRING(15) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'uuidversion' MODULE_NAME 'talvo';
 
+-- The hardware address (node) of a time-based UUID in the 36-character form, as six
+-- lowercase hexadecimal pairs joined by colons; NULL when the text is not a UUID or not
+-- version 1, or when its node is a random one.
+-- example: F_UUID1MACMAC('6ba7b810-9dad-11d1-80b4-00c04fd430c8') = '00:c0:4f:d4:30:c8'
+-- example: F_UUID1MACMAC('6ba7b810-9dad-41d1-80b4-00c04fd430c8') = NULL
+-- example: F_UUID1MACMAC(F_UUID1RAND()) = NULL
 DECLARE EXTERNAL FUNCTION F_UUID1MACMAC
   CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS CSTRING(17) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'uuid1macmac' MODULE_NAME 'talvo';
 
+-- The hardware address of a time-based UUID in the compressed form, written as
+-- F_UUID1MACMAC writes it; NULL when the text is not a compressed UUID, when its node is a
+-- random one, or when its version number is even (odd versions such as 3 are taken as 1).
+-- example: F_UUID1MACCOMPRMAC('!!k2zIAAWoU*5FbOpfdvUE') = '00:c0:4f:d4:30:c8'
+-- example: F_UUID1MACCOMPRMAC(F_UUID1RANDCOMPR()) = NULL
+-- example: F_UUID1MACCOMPRMAC(F_UUID4COMPR()) = NULL
 DECLARE EXTERNAL FUNCTION F_UUID1MACCOMPRMAC
   CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS CSTRING(17) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'uuid1maccomprmac' MODULE_NAME 'talvo';
 
+-- The time at which a time-based UUID in the 36-character form was made, in the server's
+-- local time (F_LOCAL2UTC gives UTC) and whole seconds, for the years 1582 to 5236; NULL when
+-- the text is not a version 1 UUID.
+-- example: F_LOCAL2UTC(F_UUID1TIMESTAMP('6ba7b810-9dad-11d1-80b4-00c04fd430c8')) = timestamp '1998-02-04 22:13:53'
+-- example: F_LOCAL2UTC(F_UUID1TIMESTAMP('00000000-0000-1300-8000-000000000000')) = timestamp '2267-10-23 23:30:11'
+-- example: F_UUID1TIMESTAMP('6ba7b810-9dad-41d1-80b4-00c04fd430c8') = NULL
 DECLARE EXTERNAL FUNCTION F_UUID1TIMESTAMP
   CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT 'uuid1timestamp' MODULE_NAME 'talvo';
 
+-- The time of a time-based UUID in the compressed form, as F_UUID1TIMESTAMP gives it; NULL
+-- when the text is not a compressed UUID or its version number is even. Only the version 1
+-- bit is checked and the other version bits count as time, so a version 3 UUID gives a year
+-- after 8800 (NULL past 9999) and higher odd versions give NULL.
+-- example: F_LOCAL2UTC(F_UUID1COMPRTIMESTAMP('!!k2zIAAWoU*5FbOpfdvUE')) = timestamp '1998-02-04 22:13:53'
+-- example: F_UUID1COMPRTIMESTAMP(F_UUID4COMPR()) = NULL
 DECLARE EXTERNAL FUNCTION F_UUID1COMPRTIMESTAMP
   CSTRING(32767) CHARACTER SET NONE NULL
   RETURNS TIMESTAMP FREE_IT
