@@ -3132,7 +3132,7 @@ DECLARE EXTERNAL FUNCTION F_UUID4COMPR
 -- clock sequence is kept in the file uuid.state in the directory TMP (else TEMP) names, else
 -- in /tmp.
 -- example: substring(F_UUID1MAC() from 15 for 1) = '1'
--- example: iif(abs(datediff(second from F_UUID1TIMESTAMP(F_UUID1MAC()) to current_timestamp)) < 5, 'yes', 'no') = 'yes'
+-- example: trim(iif(abs(datediff(second from F_UUID1TIMESTAMP(F_UUID1MAC()) to current_timestamp)) < 5, 'yes', 'no')) = 'yes'
 DECLARE EXTERNAL FUNCTION F_UUID1MAC
   RETURNS CSTRING(36) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'uuid1mac' MODULE_NAME 'talvo';
