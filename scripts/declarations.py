@@ -12,17 +12,23 @@ understand, so a declaration never slips past the generators unread.
 Run as a script it lists what it read:
     declarations.py entry-points FILE     one entry point a line
     declarations.py summary FILE          one line per function with its C signature
+
+A general text is one declared CSTRING(32767); with_text_width(functions, width) gives
+the functions with those texts declared width wide (the text width the DBA chooses),
+and legacy_script(functions, width) writes them back as a script of declarations.
 """
 
 from __future__ import annotations
 
 import re
 import sys
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 from typing import Optional
 
 MODULE_NAME = "talvo"
 CSTRING_MAX = 32767
+# The width of a general text as sql/talvo.sql declares it.
+GENERAL_TEXT_WIDTH = CSTRING_MAX
 
 # SQL type -> (C type of an argument, C type of a result).  BLOB arguments are the
 # server's blob access record; a blob result is the output record, declared as
@@ -69,6 +75,10 @@ class SqlType:
         """Bytes of one character of a text in its character set."""
         return MULTI_BYTE_CHARSETS.get(self.charset or "NONE", 1)
 
+    def with_text_width(self, width: int) -> "SqlType":
+        """A general text declared width wide; any other type unchanged."""
+        return replace(self, length=width) if self.is_text and self.length == GENERAL_TEXT_WIDTH else self
+
     def sql(self) -> str:
         """The type as a declaration writes it."""
         if not self.is_text:
@@ -114,6 +124,25 @@ class Function:
     def c_signature(self) -> str:
         """The C function type, e.g. 'int*(const ISC_TIMESTAMP*, const int*)'."""
         return f"{self.result.c_type}({', '.join(a.c_type for a in self.arguments)})"
+
+    def with_text_width(self, width: int) -> "Function":
+        return replace(self, arguments=tuple(replace(a, type=a.type.with_text_width(width)) for a in self.arguments),
+                       result=replace(self.result, type=self.result.type.with_text_width(width)))
+
+    def legacy_declaration(self) -> str:
+        """DECLARE EXTERNAL FUNCTION, laid out as in sql/talvo.sql."""
+        lines = [f"DECLARE EXTERNAL FUNCTION {self.sql_name}"]
+        if self.arguments:
+            lines.append("  " + ", ".join(a.type.sql() + (" NULL" if a.null else "") for a in self.arguments))
+        if self.result.is_blob:
+            lines.append(f"  RETURNS PARAMETER {self.result.parameter}")
+        else:
+            lines.append(f"  RETURNS {self.result.type.sql()}" + (" FREE_IT" if self.result.free_it else ""))
+        lines.append(f"  ENTRY_POINT '{self.entry_point}' MODULE_NAME '{MODULE_NAME}';")
+        return "\n".join(lines)
+
+    def legacy_drop(self) -> str:
+        return f"DROP EXTERNAL FUNCTION {self.sql_name};"
 
 
 _TOKEN = re.compile(r"\s*(?:(?P<string>'[^']*')|(?P<word>[A-Za-z_][A-Za-z0-9_$]*)|(?P<number>\d+)|(?P<punct>[(),;]))")
@@ -274,6 +303,49 @@ def parse_text(text: str, path: str = "<text>") -> list:
     if not functions:
         raise DeclarationError(f"{path}: no declarations")
     return functions
+
+
+def check_text_width(width: int) -> int:
+    if not 1 <= width <= CSTRING_MAX:
+        raise DeclarationError(f"text width {width} outside 1..{CSTRING_MAX}")
+    return width
+
+
+def with_text_width(functions, width: int) -> list:
+    """The functions with every general text declared CSTRING(width); shorter texts keep their sizes."""
+    check_text_width(width)
+    return [f.with_text_width(width) for f in functions]
+
+
+def by_family(functions):
+    """(family, [functions]) in file order."""
+    groups = []
+    for f in functions:
+        if not groups or groups[-1][0] != f.family:
+            groups.append((f.family, []))
+        groups[-1][1].append(f)
+    return groups
+
+
+def legacy_script(functions, width: int = GENERAL_TEXT_WIDTH) -> str:
+    """The declarations as a script, general texts CSTRING(width): at the default width
+    exactly sql/talvo.sql."""
+    lines = [f"/* talvo: SQL declarations of the external functions, general texts CSTRING({width}).",
+             "   Run in a database whose server admits talvo.so (UdfAccess), e.g. isql-fb -i talvo.sql;",
+             "   scripts/declare declares only the missing ones, at any text width. */"]
+    for family, members in by_family(with_text_width(functions, width)):
+        lines += ["", f"-- {family}"]
+        for f in members:
+            lines += ["", f.legacy_declaration()]
+    return "\n".join(lines) + "\n"
+
+
+def legacy_drop_script(functions) -> str:
+    """Drops every declared function: exactly sql/talvo-drop.sql."""
+    lines = ["/* talvo: drops every external function that talvo.sql declares. */"]
+    for family, members in by_family(functions):
+        lines += ["", f"-- {family}"] + [f.legacy_drop() for f in members]
+    return "\n".join(lines) + "\n"
 
 
 def parse(path: str) -> list:

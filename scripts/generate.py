@@ -1,4 +1,4 @@
-"""C++ sources generated from sql/talvo.sql at build time (see declarations.py).
+"""Sources generated from sql/talvo.sql at build time (see declarations.py).
 
     generate.py signature-check DECLARATIONS OUTPUT
         a translation unit that includes every public header ("talvo/public_headers.h",
@@ -8,6 +8,8 @@
         the fuzz target's table: one typed call per declared function
     generate.py sql-calls DECLARATIONS OUTPUT
         the SQL tests' table: each function's SQL name and argument types
+    generate.py declarations DECLARATIONS OUTPUT [--width N]
+        the declarations again, general texts CSTRING(N) (default 32767: the file itself)
 """
 
 from __future__ import annotations
@@ -96,19 +98,19 @@ def write(path: str, text: str):
 
 
 def main(argv) -> int:
-    if len(argv) != 4 or argv[1] not in ("signature-check", "fuzz-table", "sql-calls"):
+    generators = {"signature-check": signature_check, "fuzz-table": fuzz_table, "sql-calls": sql_calls}
+    width_option = argv[4:5] == ["--width"] and len(argv) == 6 and argv[5].isdigit()
+    if (len(argv) != 4 and not width_option) or argv[1] not in (*generators, "declarations") \
+            or (width_option and argv[1] != "declarations"):
         print(__doc__, file=sys.stderr)
         return 2
-    what, source, output = argv[1:]
+    what, source, output = argv[1:4]
     try:
         functions = declarations.parse(source)
-        name = "sql/" + os.path.basename(source)
-        if what == "signature-check":
-            text = signature_check(functions, name)
-        elif what == "fuzz-table":
-            text = fuzz_table(functions, name)
+        if what == "declarations":
+            text = declarations.legacy_script(functions, int(argv[5]) if width_option else declarations.GENERAL_TEXT_WIDTH)
         else:
-            text = sql_calls(functions, name)
+            text = generators[what](functions, "sql/" + os.path.basename(source))
     except (declarations.DeclarationError, OSError) as e:
         print(f"generate.py {what}: {e}", file=sys.stderr)
         return 1
