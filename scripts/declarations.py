@@ -311,6 +311,20 @@ def check_text_width(width: int) -> int:
     return width
 
 
+def generator_arguments(argv, generators, widened=("declarations",)):
+    """(what, source, output, width) of a generator's "WHAT DECLARATIONS OUTPUT [--width N]",
+    or None when argv does not read so; width is None without --width, which only the
+    generators in widened take."""
+    if len(argv) not in (4, 6) or argv[1] not in generators:
+        return None
+    width = None
+    if len(argv) == 6:
+        if argv[1] not in widened or argv[4] != "--width" or not argv[5].isdigit():
+            return None
+        width = int(argv[5])
+    return argv[1], argv[2], argv[3], width
+
+
 def with_text_width(functions, width: int) -> list:
     """The functions with every general text declared CSTRING(width); shorter texts keep their sizes."""
     check_text_width(width)

@@ -97,25 +97,29 @@ def write(path: str, text: str):
     os.replace(path + ".tmp", path)
 
 
-def main(argv) -> int:
-    generators = {"signature-check": signature_check, "fuzz-table": fuzz_table, "sql-calls": sql_calls}
-    width_option = argv[4:5] == ["--width"] and len(argv) == 6 and argv[5].isdigit()
-    if (len(argv) != 4 and not width_option) or argv[1] not in (*generators, "declarations") \
-            or (width_option and argv[1] != "declarations"):
-        print(__doc__, file=sys.stderr)
+def run(argv, doc: str, generators: dict, program: str, widened=("declarations",)) -> int:
+    """A generator's main: "WHAT DECLARATIONS OUTPUT", and "--width N" for the generators
+    in widened, which take the width as their third argument."""
+    arguments = declarations.generator_arguments(argv, generators, widened)
+    if not arguments:
+        print(doc, file=sys.stderr)
         return 2
-    what, source, output = argv[1:4]
+    what, source, output, width = arguments
     try:
         functions = declarations.parse(source)
-        if what == "declarations":
-            text = declarations.legacy_script(functions, int(argv[5]) if width_option else declarations.GENERAL_TEXT_WIDTH)
-        else:
-            text = generators[what](functions, "sql/" + os.path.basename(source))
+        extra = [declarations.GENERAL_TEXT_WIDTH if width is None else width] if what in widened else []
+        text = generators[what](functions, "sql/" + os.path.basename(source), *extra)
     except (declarations.DeclarationError, OSError) as e:
-        print(f"generate.py {what}: {e}", file=sys.stderr)
+        print(f"{program} {what}: {e}", file=sys.stderr)
         return 1
     write(output, text)
     return 0
+
+
+def main(argv) -> int:
+    generators = {"signature-check": signature_check, "fuzz-table": fuzz_table, "sql-calls": sql_calls,
+                  "declarations": lambda functions, source, width: declarations.legacy_script(functions, width)}
+    return run(argv, __doc__, generators, "generate.py")
 
 
 if __name__ == "__main__":

@@ -92,6 +92,8 @@ class Declare(unittest.TestCase):
             return "error: " + done.stderr
         return done.stdout.strip().split(None, 1)[1] if done.stdout.strip() else ""
 
+    UDR = "RDB$ENGINE_NAME = 'UDR' AND RDB$ENTRYPOINT STARTING WITH 'talvo!'"
+
     def declared(self, database, condition="RDB$MODULE_NAME = 'talvo'"):
         return int(self.value(database, f"(SELECT COUNT(*) FROM RDB$FUNCTIONS WHERE {condition})"))
 
@@ -164,11 +166,26 @@ class Declare(unittest.TestCase):
         self.assertNotEqual(done.returncode, 0)
         self.assertIn("isql failed", done.stderr)
 
-    def test_udr_face_not_yet(self):
-        done = self.declare("--udr", self.database(), check=False)
-        self.assertNotEqual(done.returncode, 0)
-        self.assertIn("--udr", done.stderr)
+    def test_udr_face(self):
+        db = self.database()
+        self.declare("--udr", "--width", "255", db)
+        self.assertEqual(self.declared(db, self.UDR), len(FUNCTIONS))
+        self.assertEqual(self.value(db, "F_UPPER('straße é')"), "STRAßE É")
+        self.assertEqual(self.value(db, "CHAR_LENGTH(F_UPPER(LPAD('', 200, 'a')))"), "200")
+        self.assertIn("string right truncation", self.value(db, "F_UPPER(LPAD('', 300, 'a'))"))
+        self.assertIn(" 0 declared (UDR", self.declare("--udr", db).stdout)
 
+    def test_switching_faces_is_one_command(self):
+        db = self.database()
+        self.declare(db)
+        note = self.declare("--udr", db).stdout
+        self.assertIn("--replace switches them to UDR", note)
+        self.assertEqual(self.declared(db, self.UDR), 0)
+        self.declare("--replace", "--udr", db)
+        self.assertEqual((self.declared(db), self.declared(db, self.UDR)), (0, len(FUNCTIONS)))
+        self.assertEqual(self.value(db, "F_YEAR(TIMESTAMP '2010-01-01 00:00:00')"), "2010")
+        self.declare("--replace", db)
+        self.assertEqual((self.declared(db), self.declared(db, self.UDR)), (len(FUNCTIONS), 0))
 
 if __name__ == "__main__":
     unittest.main()
