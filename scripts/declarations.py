@@ -29,6 +29,10 @@ examples; the examples test fails for it).
 Run as a script it lists what it read:
     declarations.py entry-points FILE     one entry point a line
     declarations.py summary FILE          one line per function with its C signature
+
+A general text is one declared CSTRING(32767); with_text_width(functions, width) gives
+the functions with those texts declared width wide (the text width the DBA chooses),
+and legacy_script(functions, width) writes them back as a script of declarations.
 """
 
 from __future__ import annotations
@@ -36,11 +40,13 @@ from __future__ import annotations
 import dataclasses
 import re
 import sys
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 from typing import Optional
 
 MODULE_NAME = "talvo"
 CSTRING_MAX = 32767
+# The width of a general text as sql/talvo.sql declares it.
+GENERAL_TEXT_WIDTH = CSTRING_MAX
 
 # SQL type -> (C type of an argument, C type of a result).  BLOB arguments are the
 # server's blob access record; a blob result is the output record, declared as
@@ -87,6 +93,10 @@ class SqlType:
         """Bytes of one character of a text in its character set."""
         return MULTI_BYTE_CHARSETS.get(self.charset or "NONE", 1)
 
+    def with_text_width(self, width: int) -> "SqlType":
+        """A general text declared width wide; any other type unchanged."""
+        return replace(self, length=width) if self.is_text and self.length == GENERAL_TEXT_WIDTH else self
+
     def sql(self) -> str:
         """The type as a declaration writes it."""
         if not self.is_text:
@@ -132,6 +142,7 @@ class Function:
     line: int                       # where the declaration starts in the file
     description: str = ""           # the comment's text lines, joined
     examples: tuple = ()            # Example, in file order
+    comment: tuple = ()             # the comment's lines as written, after their "--"
 
     @property
     def sql_arguments(self) -> tuple:
@@ -141,6 +152,25 @@ class Function:
     def c_signature(self) -> str:
         """The C function type, e.g. 'int*(const ISC_TIMESTAMP*, const int*)'."""
         return f"{self.result.c_type}({', '.join(a.c_type for a in self.arguments)})"
+
+    def with_text_width(self, width: int) -> "Function":
+        return replace(self, arguments=tuple(replace(a, type=a.type.with_text_width(width)) for a in self.arguments),
+                       result=replace(self.result, type=self.result.type.with_text_width(width)))
+
+    def legacy_declaration(self) -> str:
+        """DECLARE EXTERNAL FUNCTION, laid out as in sql/talvo.sql."""
+        lines = [f"DECLARE EXTERNAL FUNCTION {self.sql_name}"]
+        if self.arguments:
+            lines.append("  " + ", ".join(a.type.sql() + (" NULL" if a.null else "") for a in self.arguments))
+        if self.result.is_blob:
+            lines.append(f"  RETURNS PARAMETER {self.result.parameter}")
+        else:
+            lines.append(f"  RETURNS {self.result.type.sql()}" + (" FREE_IT" if self.result.free_it else ""))
+        lines.append(f"  ENTRY_POINT '{self.entry_point}' MODULE_NAME '{MODULE_NAME}';")
+        return "\n".join(lines)
+
+    def legacy_drop(self) -> str:
+        return f"DROP EXTERNAL FUNCTION {self.sql_name};"
 
 
 _TOKEN = re.compile(r"\s*(?:(?P<string>'[^']*')|(?P<word>[A-Za-z_][A-Za-z0-9_$]*)|(?P<number>\d+)|(?P<punct>[(),;]))")
@@ -336,7 +366,8 @@ def parse_text(text: str, path: str = "<text>") -> list:
     def declare(declaration: str):
         f = _declaration(declaration, family, path, start)
         description, examples = _comment(comment, f.sql_name, path)
-        functions.append(dataclasses.replace(f, description=description, examples=examples))
+        functions.append(dataclasses.replace(f, description=description, examples=examples,
+                                             comment=tuple(text for _, text in comment)))
 
     for number, raw in enumerate(text.splitlines(), 1):
         line = raw.strip()
@@ -393,6 +424,63 @@ def parse_text(text: str, path: str = "<text>") -> list:
     if not functions:
         raise DeclarationError(f"{path}: no declarations")
     return functions
+
+
+def check_text_width(width: int) -> int:
+    if not 1 <= width <= CSTRING_MAX:
+        raise DeclarationError(f"text width {width} outside 1..{CSTRING_MAX}")
+    return width
+
+
+def generator_arguments(argv, generators, widened=("declarations",)):
+    """(what, source, output, width) of a generator's "WHAT DECLARATIONS OUTPUT [--width N]",
+    or None when argv does not read so; width is None without --width, which only the
+    generators in widened take."""
+    if len(argv) not in (4, 6) or argv[1] not in generators:
+        return None
+    width = None
+    if len(argv) == 6:
+        if argv[1] not in widened or argv[4] != "--width" or not argv[5].isdigit():
+            return None
+        width = int(argv[5])
+    return argv[1], argv[2], argv[3], width
+
+
+def with_text_width(functions, width: int) -> list:
+    """The functions with every general text declared CSTRING(width); shorter texts keep their sizes."""
+    check_text_width(width)
+    return [f.with_text_width(width) for f in functions]
+
+
+def by_family(functions):
+    """(family, [functions]) in file order."""
+    groups = []
+    for f in functions:
+        if not groups or groups[-1][0] != f.family:
+            groups.append((f.family, []))
+        groups[-1][1].append(f)
+    return groups
+
+
+def legacy_script(functions, width: int = GENERAL_TEXT_WIDTH) -> str:
+    """The declarations as a script, general texts CSTRING(width): at the default width
+    exactly sql/talvo.sql."""
+    lines = [f"/* talvo: SQL declarations of the external functions, general texts CSTRING({width}).",
+             "   Run in a database whose server admits talvo.so (UdfAccess), e.g. isql-fb -i talvo.sql;",
+             "   scripts/declare declares only the missing ones, at any text width. */"]
+    for family, members in by_family(with_text_width(functions, width)):
+        lines += ["", f"-- {family}"]
+        for f in members:
+            lines += [""] + ["--" + text for text in f.comment] + [f.legacy_declaration()]
+    return "\n".join(lines) + "\n"
+
+
+def legacy_drop_script(functions) -> str:
+    """Drops every declared function: exactly sql/talvo-drop.sql."""
+    lines = ["/* talvo: drops every external function that talvo.sql declares. */"]
+    for family, members in by_family(functions):
+        lines += ["", f"-- {family}"] + [f.legacy_drop() for f in members]
+    return "\n".join(lines) + "\n"
 
 
 def parse(path: str) -> list:

@@ -1,4 +1,4 @@
-"""C++ sources generated from sql/talvo.sql at build time (see declarations.py).
+"""Sources generated from sql/talvo.sql at build time (see declarations.py).
 
     generate.py signature-check DECLARATIONS OUTPUT
         a translation unit that includes every public header ("talvo/public_headers.h",
@@ -11,6 +11,8 @@
     generate.py sql-examples DECLARATIONS OUTPUT
         the examples test's table: each function's examples from its comment, and the
         type its expected values are cast to
+    generate.py declarations DECLARATIONS OUTPUT [--width N]
+        the declarations again, general texts CSTRING(N) (default 32767: the file itself)
 """
 
 from __future__ import annotations
@@ -117,10 +119,6 @@ def sql_examples(functions, source) -> str:
     return "\n".join(lines) + "\n"
 
 
-GENERATORS = {"signature-check": signature_check, "fuzz-table": fuzz_table, "sql-calls": sql_calls,
-              "sql-examples": sql_examples}
-
-
 def write(path: str, text: str):
     os.makedirs(os.path.dirname(path) or ".", exist_ok=True)
     with open(path + ".tmp", "w", encoding="utf-8") as f:
@@ -128,19 +126,30 @@ def write(path: str, text: str):
     os.replace(path + ".tmp", path)
 
 
-def main(argv) -> int:
-    if len(argv) != 4 or argv[1] not in GENERATORS:
-        print(__doc__, file=sys.stderr)
+def run(argv, doc: str, generators: dict, program: str, widened=("declarations",)) -> int:
+    """A generator's main: "WHAT DECLARATIONS OUTPUT", and "--width N" for the generators
+    in widened, which take the width as their third argument."""
+    arguments = declarations.generator_arguments(argv, generators, widened)
+    if not arguments:
+        print(doc, file=sys.stderr)
         return 2
-    what, source, output = argv[1:]
+    what, source, output, width = arguments
     try:
         functions = declarations.parse(source)
-        text = GENERATORS[what](functions, "sql/" + os.path.basename(source))
+        extra = [declarations.GENERAL_TEXT_WIDTH if width is None else width] if what in widened else []
+        text = generators[what](functions, "sql/" + os.path.basename(source), *extra)
     except (declarations.DeclarationError, OSError) as e:
-        print(f"generate.py {what}: {e}", file=sys.stderr)
+        print(f"{program} {what}: {e}", file=sys.stderr)
         return 1
     write(output, text)
     return 0
+
+
+def main(argv) -> int:
+    generators = {"signature-check": signature_check, "fuzz-table": fuzz_table, "sql-calls": sql_calls,
+                  "sql-examples": sql_examples,
+                  "declarations": lambda functions, source, width: declarations.legacy_script(functions, width)}
+    return run(argv, __doc__, generators, "generate.py")
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
-/* talvo: SQL declarations of the external functions.
-   Run in a database whose server admits talvo.so (UdfAccess), e.g. isql-fb -i talvo.sql. */
+/* talvo: SQL declarations of the external functions, general texts CSTRING(32767).
+   Run in a database whose server admits talvo.so (UdfAccess), e.g. isql-fb -i talvo.sql;
+   scripts/declare declares only the missing ones, at any text width. */
 
 -- Date parts, week numbers, comparison and stripping
 

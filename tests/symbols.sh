@@ -1,9 +1,10 @@
 #!/bin/sh
 # symbols.sh MODULE DECLARATIONS: the module exports exactly the declared entry
 # points, besides its C-level routines and data objects, which SQL never names, and
-# calls between its entry points never leave the module. The declared entry points
-# are read by scripts/declarations.py (with $PYTHON, default python3), which also
-# refuses a declaration it cannot read or an entry point declared twice.
+# the UDR face's registration (firebird_udr_plugin); calls between its entry points
+# never leave the module. The declared entry points are read by
+# scripts/declarations.py (with $PYTHON, default python3), which also refuses a
+# declaration it cannot read or an entry point declared twice.
 set -eu
 module=$1
 script=$2
@@ -11,7 +12,8 @@ c_level='gen_ib_date decode_language intern_zahlrunden intern_upper findchar
 intern_excelstring intern_replacestring intern_blobaspchar md5 md5_init md5_update
 md5_final get_system_time get_random_info get_mac_address get_ieee_node_identifier
 uuid_create_v4 uuid_create_v1 _uuid_to_uuid sq_to_int uuid_to__uuid _uuid_to_guid
-get__uuid_timestamp guid_to__uuid check_uuidcompr check_uuid LANG_INDEX msec_in_day'
+get__uuid_timestamp guid_to__uuid check_uuidcompr check_uuid LANG_INDEX msec_in_day
+firebird_udr_plugin'
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 # AddressSanitizer adds an ODR marker (__odr_asan.NAME) for each exported data object.

@@ -4,11 +4,19 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace talvo {
 
-void* new_block() { return ib_util_malloc(kBlockSize); }
+namespace {
+thread_local bool blocks_from_malloc = false;
+}  // namespace
+
+void* new_block() { return blocks_from_malloc ? std::malloc(kBlockSize) : ib_util_malloc(kBlockSize); }
+
+BlocksFromMalloc::BlocksFromMalloc() : before_(blocks_from_malloc) { blocks_from_malloc = true; }
+BlocksFromMalloc::~BlocksFromMalloc() { blocks_from_malloc = before_; }
 
 namespace {
 template <class T>

@@ -29,6 +29,21 @@ inline constexpr std::uint32_t kTicksPerDay = 86400u * kTicksPerSecond;
 
 void* new_block();
 
+// Result blocks come from ib_util_malloc, which inside the server allocates from the
+// engine's own memory pool, for the server to free. While a BlocksFromMalloc lives,
+// new_block on this thread takes them from malloc instead, and whoever takes the
+// result frees it with free(): the UDR adapter, around each call of an entry point.
+class BlocksFromMalloc {
+public:
+    BlocksFromMalloc();
+    ~BlocksFromMalloc();
+    BlocksFromMalloc(const BlocksFromMalloc&) = delete;
+    BlocksFromMalloc& operator=(const BlocksFromMalloc&) = delete;
+
+private:
+    bool before_;
+};
+
 int* result(int value);
 short* result(short value);
 double* result(double value);

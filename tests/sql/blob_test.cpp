@@ -57,7 +57,7 @@ TEST_F(SqlBlob, ReadWhole)
         {over("big", "F_BLOBMID(b, 32000, 7)"), "FOUNDxx"},
         {over("big", "F_R_BLOBMID(b, 96006, 5)"), "FOUND"},
         {over("big", "F_BLOBRIGHT(b, 3)"), "xxx"},
-        {over("big", "char_length(F_BLOBLEFT(b, 32767))"), "32767"},
+        {over("big", "char_length(F_BLOBLEFT(b, " + sqltest::longest_text() + "))"), sqltest::longest_text()},
         {over("big", "F_BLOBLEFT(b, 32768)"), "<null>"},
         {over("big", "F_B_STRPOS('FOUND', b)"), "32001"},
         {over("big", "F_BLOBSUBSTR(b, 'xF')"), "31999"},

@@ -59,7 +59,7 @@ TEST(SqlConvert, NumberSystems)
         {"F_INTTOHEX(255, 4)", "00ff"},
         {"F_INTTOHEX(255, -4)", "ff00"},
         {"F_INTTOHEX(-1, 0)", "ffffffff"},
-        {"char_length(F_INTTOHEX(1, 32767))", "32767"},
+        {"char_length(F_INTTOHEX(1, " + sqltest::longest_text() + "))", sqltest::longest_text()},
     });
     expect_null({"F_CONVERTTO33(-1)", "F_CONVERTTO33(NULL)", "F_CONVERTTOBASE(255, 1, '01')",
                  "F_CONVERTTOBASE(255, 61, '0123456789')", "F_CONVERTTOBASE(255, 16, '0123456789')",

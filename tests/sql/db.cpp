@@ -105,49 +105,37 @@ std::string fraction(ISC_TIME time)
     return buffer;
 }
 
-class Database {
+// A database parameter block of text items.
+std::string parameters(std::initializer_list<std::pair<char, std::string>> items)
+{
+    std::string dpb(1, static_cast<char>(isc_dpb_version1));
+    for (const auto& [item, text] : items) {
+        dpb += item;
+        dpb += static_cast<char>(text.size());
+        dpb += text;
+    }
+    return dpb;
+}
+
+}  // namespace
+
+// Statements and queries on one attachment to a database.
+class Attachment {
 public:
-    Database()
+    Attachment() = default;
+    explicit Attachment(const std::string& path)
     {
-        const std::string dir = env("TALVO_DB_DIR", "/tmp");
-        std::error_code error;
-        std::filesystem::create_directories(dir, error);
-        if (error) throw std::runtime_error("cannot make " + dir + ": " + error.message());
-        path_ = dir + "/sqltest-" + std::to_string(getpid()) + ".fdb";
-        std::remove(path_.c_str());
-
-        std::string dpb;
-        dpb += static_cast<char>(isc_dpb_version1);
-        auto add = [&dpb](char item, const std::string& text) {
-            dpb += item;
-            dpb += static_cast<char>(text.size());
-            dpb += text;
-        };
-        add(isc_dpb_user_name, "SYSDBA");
-        add(isc_dpb_lc_ctype, "UTF8");
-        add(isc_dpb_set_db_charset, "UTF8");
-        // Dialect 3, so that DATE and TIME are their own types in the declarations.
-        add(isc_dpb_sql_dialect, std::string(1, '\3'));
+        const std::string dpb = parameters({{isc_dpb_user_name, "SYSDBA"}, {isc_dpb_lc_ctype, "UTF8"}});
         ISC_STATUS_ARRAY status;
-        isc_create_database(status, 0, path_.c_str(), &db_, static_cast<short>(dpb.size()), dpb.data(), 0);
-        check(status, "create database " + path_);
-
-        run_script(env("TALVO_SQL_SCRIPT", "sql/talvo.sql"));
+        isc_attach_database(status, 0, path.c_str(), &db_, static_cast<short>(dpb.size()), dpb.data());
+        check(status, "attach " + path);
     }
-
-    void run_script(const std::string& path)
-    {
-        std::ifstream in(path);
-        if (!in) throw std::runtime_error("cannot read " + path);
-        std::stringstream script;
-        script << in.rdbuf();
-        for (const std::string& statement : split_script(script.str())) execute(statement);
-    }
-
-    ~Database()
+    Attachment(const Attachment&) = delete;
+    Attachment& operator=(const Attachment&) = delete;
+    ~Attachment()
     {
         ISC_STATUS_ARRAY status;
-        if (db_) isc_drop_database(status, &db_);
+        if (db_) isc_detach_database(status, &db_);
     }
 
     void execute(const std::string& statement)
@@ -156,15 +144,18 @@ public:
         isc_tr_handle tr = 0;
         isc_start_transaction(status, &tr, 1, &db_, 0, nullptr);
         check(status, "start transaction");
-        isc_dsql_execute_immediate(status, &db_, &tr, 0, statement.c_str(), SQL_DIALECT_V6, nullptr);
-        if (status[0] == 1 && status[1] != 0) {
+        auto fail_unless_done = [&](const char* step) {
+            if (status[0] != 1 || status[1] == 0) return;
             const std::string error = status_text(status);
             ISC_STATUS_ARRAY ignored;
             isc_rollback_transaction(ignored, &tr);
-            throw std::runtime_error(statement + ": " + error);
-        }
+            throw std::runtime_error(statement + step + error);
+        };
+        isc_dsql_execute_immediate(status, &db_, &tr, 0, statement.c_str(), SQL_DIALECT_V6, nullptr);
+        fail_unless_done(": ");
+        // DDL is checked at commit; a transaction that fails to commit is rolled back.
         isc_commit_transaction(status, &tr);
-        check(status, "commit");
+        fail_unless_done(": commit: ");
     }
 
     std::vector<std::string> row(const std::string& select)
@@ -272,8 +263,52 @@ private:
         return text;
     }
 
-    std::string path_;
+protected:
     isc_db_handle db_ = 0;
+};
+
+namespace {
+
+class Database : public Attachment {
+public:
+    Database()
+    {
+        const std::string dir = env("TALVO_DB_DIR", "/tmp");
+        std::error_code error;
+        std::filesystem::create_directories(dir, error);
+        if (error) throw std::runtime_error("cannot make " + dir + ": " + error.message());
+        path_ = dir + "/sqltest-" + std::to_string(getpid()) + ".fdb";
+        std::remove(path_.c_str());
+
+        // Dialect 3, so that DATE and TIME are their own types in the declarations.
+        const std::string dpb = parameters({{isc_dpb_user_name, "SYSDBA"}, {isc_dpb_lc_ctype, "UTF8"},
+                                            {isc_dpb_set_db_charset, "UTF8"}, {isc_dpb_sql_dialect, "\3"}});
+        ISC_STATUS_ARRAY status;
+        isc_create_database(status, 0, path_.c_str(), &db_, static_cast<short>(dpb.size()), dpb.data(), 0);
+        check(status, "create database " + path_);
+
+        run_script(env("TALVO_SQL_SCRIPT", "sql/talvo.sql"));
+    }
+
+    void run_script(const std::string& path)
+    {
+        std::ifstream in(path);
+        if (!in) throw std::runtime_error("cannot read " + path);
+        std::stringstream script;
+        script << in.rdbuf();
+        for (const std::string& statement : split_script(script.str())) execute(statement);
+    }
+
+    ~Database()
+    {
+        ISC_STATUS_ARRAY status;
+        if (db_) isc_drop_database(status, &db_);   // and db_ is 0: nothing left to detach
+    }
+
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
 };
 
 Database& database()
@@ -314,5 +349,43 @@ void expect_null(const std::vector<std::string>& expressions)
     for (const std::string& e : expressions) cases.emplace_back(e, "<null>");
     expect_values(cases);
 }
+
+namespace {
+
+template <class Run>
+void expect_failure(const std::string& sql, const std::vector<std::string>& fragments, Run run)
+{
+    try {
+        run();
+        ADD_FAILURE() << sql << ": no error";
+    } catch (const std::runtime_error& e) {
+        for (const std::string& f : fragments)
+            EXPECT_NE(std::string(e.what()).find(f), std::string::npos) << sql << ": " << e.what();
+    }
+}
+
+}  // namespace
+
+void expect_error(const std::string& expression, const std::vector<std::string>& fragments)
+{
+    expect_failure(expression, fragments, [&] { value(expression); });
+}
+
+void expect_statement_error(const std::string& statement, const std::vector<std::string>& fragments)
+{
+    expect_failure(statement, fragments, [&] { execute(statement); });
+}
+
+bool udr_face()
+{
+    const char* face = std::getenv("TALVO_SQL_FACE");
+    return face && std::string(face) == "udr";
+}
+
+std::string longest_text() { return udr_face() ? "32765" : "32767"; }
+
+Connection::Connection() : attachment_(std::make_unique<Attachment>(database().path())) {}
+Connection::~Connection() = default;
+std::vector<std::string> Connection::row(const std::string& select) { return attachment_->row(select); }
 
 }  // namespace sqltest

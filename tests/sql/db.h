@@ -2,6 +2,7 @@
 // and typed access to the values SQL gives back.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,5 +28,29 @@ void expect_values(const Cases& cases);
 
 // Every expression must give SQL NULL.
 void expect_null(const std::vector<std::string>& expressions);
+
+// Evaluating the expression, or running the statement, must fail with an error whose
+// text contains every fragment.
+void expect_error(const std::string& expression, const std::vector<std::string>& fragments);
+void expect_statement_error(const std::string& statement, const std::vector<std::string>& fragments);
+
+// True when the declarations under test are the UDR face's (TALVO_SQL_FACE=udr).
+bool udr_face();
+// The length of the longest text result the face declares, in decimal: "32767" (CSTRING),
+// "32765" for the UDR face (VARCHAR).
+std::string longest_text();
+
+class Attachment;
+
+// A further connection to the test database, for tests that need several at once.
+class Connection {
+public:
+    Connection();
+    ~Connection();
+    std::vector<std::string> row(const std::string& select);
+
+private:
+    std::unique_ptr<Attachment> attachment_;
+};
 
 }  // namespace sqltest

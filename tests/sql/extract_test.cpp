@@ -39,7 +39,6 @@ TEST(SqlExtract, CountsWidthsAndTrimming)
         {"F_R_PADRIGHT('é', 3, 'ü')", "éüü"},
         {"F_PADLEFT('abc', '', 10)", "abc"},
         {"F_STRREPEAT('ab', 3)", "ababab"},
-        {"F_STRINGLENGTH(F_STRREPEAT('ab', 16383))", "32766"},
         {"F_STROFCHAR('xyz', 3)", "xxx"},
         {"F_SPACE(3) || '|'", "   |"},
         {"F_LRTRIM('  a b ' || ascii_char(10))", "a b"},
@@ -48,6 +47,19 @@ TEST(SqlExtract, CountsWidthsAndTrimming)
         {"F_REPEATTRIM('a,,b,,,c', ',')", "a,b,c"},
         {"F_REPEATTRIM('abc', NULL)", "abc"},
     });
+}
+
+// The longest text result: 32,767 bytes through the UDF face (CSTRING(32767)); the UDR
+// face declares VARCHAR(32765) and raises Firebird's truncation error beyond it.
+TEST(SqlExtract, LongestTextResult)
+{
+    if (sqltest::udr_face()) {
+        expect_values({{"char_length(F_STRREPEAT('a', 32765))", "32765"}});
+        sqltest::expect_error("F_STRREPEAT('ab', 16383)", {"string right truncation", "expected length 32765, actual 32766"});
+    } else {
+        expect_values({{"F_STRINGLENGTH(F_STRREPEAT('ab', 16383))", "32766"},
+                       {"char_length(F_STRREPEAT('a', 32767))", "32767"}});
+    }
 }
 
 TEST(SqlExtract, ResultsTooLongForABlockAreNull)

@@ -21,7 +21,7 @@ TEST(SqlNumberText, FormatsThatPassTheCheck)
         {"F_FLOATTOSTR(1.5, '%+08.3f')", "+001.500"},
         {"F_FLOATTOSTR(1.5, 'x')", "x"},
         {"F_FLOATTOSTR(1.5, '100%% of %g')", "100% of 1.5"},
-        {"char_length(F_INTTOSTR(1, '%32767d'))", "32767"},
+        {"char_length(F_INTTOSTR(1, '%" + sqltest::longest_text() + "d'))", sqltest::longest_text()},
     });
 }
 

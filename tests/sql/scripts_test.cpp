@@ -9,7 +9,9 @@ namespace {
 
 std::string declared_functions()
 {
-    return sqltest::value("(select count(*) from rdb$functions where rdb$module_name = 'talvo')");
+    // Legacy declarations name the module; UDR ones the external name 'talvo!<entry point>'.
+    return sqltest::value("(select count(*) from rdb$functions where rdb$module_name = 'talvo'"
+                          " or (rdb$engine_name = 'UDR' and rdb$entrypoint starting with 'talvo!'))");
 }
 
 }  // namespace
