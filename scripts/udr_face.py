@@ -4,9 +4,10 @@
         the adapter's routine table (src/udr/routines.cpp includes it): per declared
         function its entry point, the SQL kinds of its result and arguments, and
         whether the result block is freed
-    udr_face.py declarations DECLARATIONS OUTPUT
+    udr_face.py declarations DECLARATIONS OUTPUT [TEXT_WIDTH]
         talvo-udr.sql: each function as CREATE FUNCTION ... ENGINE UDR, with the same
-        name, types and character sets; CSTRING(n) becomes VARCHAR(min(n, 32765))
+        name, types and character sets; CSTRING(n) becomes VARCHAR(min(n, 32765)), or
+        VARCHAR(min(n, TEXT_WIDTH)) when the DBA chooses a narrower general text width
     udr_face.py drop DECLARATIONS OUTPUT
         talvo-udr-drop.sql, which drops them again
 """
@@ -40,12 +41,12 @@ def kind(t) -> str:
     return "K::" + KINDS[t.name]
 
 
-def udr_type(t) -> str:
+def udr_type(t, text_width: int = VARCHAR_MAX_BYTES) -> str:
     """The type of a UDR declaration for the type of a legacy one."""
     if not t.is_text:
         return t.name
     per_char = t.max_bytes_per_char if t.charset else DEFAULT_BYTES_PER_CHAR
-    text = f"VARCHAR({min(t.length, VARCHAR_MAX_BYTES // per_char)})"
+    text = f"VARCHAR({min(t.length, text_width, VARCHAR_MAX_BYTES // per_char)})"
     return f"{text} CHARACTER SET {t.charset}" if t.charset else text
 
 
@@ -67,7 +68,7 @@ def routines(functions, source) -> str:
     return "\n".join(lines) + "\n"
 
 
-def udr_declarations(functions, source) -> str:
+def udr_declarations(functions, source, text_width: int = VARCHAR_MAX_BYTES) -> str:
     lines = ["/* " + header(source, "declarations", "talvo:"),
              "   The functions through Firebird's UDR engine (Firebird 3 and later): talvo.so in the",
              "   server's plugins/udr directory, or in the path of UDR_config in plugins.conf.",
@@ -77,9 +78,9 @@ def udr_declarations(functions, source) -> str:
         if f.family != family:
             family = f.family
             lines += ["", f"-- {family}"]
-        arguments = ",\n".join(f"  A{i} {udr_type(a.type)}" for i, a in enumerate(f.sql_arguments, 1))
+        arguments = ",\n".join(f"  A{i} {udr_type(a.type, text_width)}" for i, a in enumerate(f.sql_arguments, 1))
         lines += ["", f"CREATE FUNCTION {f.sql_name} (" + (f"\n{arguments})" if arguments else ")"),
-                  f"  RETURNS {udr_type(f.result.type)}",
+                  f"  RETURNS {udr_type(f.result.type, text_width)}",
                   f"  EXTERNAL NAME '{external_name(f)}' ENGINE UDR;"]
     return "\n".join(lines) + "\n"
 
@@ -94,13 +95,18 @@ GENERATORS = {"routines": routines, "declarations": udr_declarations, "drop": dr
 
 
 def main(argv) -> int:
-    if len(argv) != 4 or argv[1] not in GENERATORS:
+    if not 4 <= len(argv) <= 5 or argv[1] not in GENERATORS or (len(argv) == 5 and argv[1] != "declarations"):
         print(__doc__, file=sys.stderr)
         return 2
-    what, source, output = argv[1:]
+    what, source, output = argv[1:4]
     try:
-        text = GENERATORS[what](declarations.parse(source), "sql/" + os.path.basename(source))
-    except (declarations.DeclarationError, OSError) as e:
+        options = {}
+        if len(argv) == 5:
+            options["text_width"] = int(argv[4])
+            if not 1 <= options["text_width"] <= VARCHAR_MAX_BYTES:
+                raise declarations.DeclarationError(f"text width {argv[4]} outside 1..{VARCHAR_MAX_BYTES}")
+        text = GENERATORS[what](declarations.parse(source), "sql/" + os.path.basename(source), **options)
+    except (declarations.DeclarationError, OSError, ValueError) as e:
         print(f"udr_face.py {what}: {e}", file=sys.stderr)
         return 1
     write(output, text)

@@ -1,8 +1,8 @@
-"""udr_declarations_test.py TALVO_SQL UDR_SQL UDR_DROP_SQL
+"""udr_declarations_test.py TALVO_SQL UDR_SQL UDR_DROP_SQL [TEXT_WIDTH]
 
 Every function that sql/talvo.sql declares has its UDR declaration, and the two agree:
 the same SQL name and argument count, each type the same (CSTRING(n) as
-VARCHAR(min(n, 32765 / bytes per character)), the same character set), the result
+VARCHAR(min(n, text width, 32765 / bytes per character)), the same character set), the result
 the same (a RETURNS PARAMETER blob as RETURNS BLOB), EXTERNAL NAME 'talvo!<entry
 point>' ENGINE UDR; nothing else is declared, and the drop script drops each once.
 The UDR script is read here with its own small reader, not through the generator.
@@ -30,14 +30,15 @@ def read_type(text):
     return (m["plain"], None, None)
 
 
-def expected_type(t):
+def expected_type(t, width):
     if not t.is_text:
         return (t.name, None, None)
     per_char = t.max_bytes_per_char if t.charset else 4
-    return ("CSTRING", min(t.length, 32765 // per_char), t.charset)
+    return ("CSTRING", min(t.length, width, 32765 // per_char), t.charset)
 
 
-def main(talvo_sql, udr_sql, udr_drop_sql):
+def main(talvo_sql, udr_sql, udr_drop_sql, text_width="32765"):
+    width = int(text_width)
     legacy = declarations.parse(talvo_sql)
     with open(udr_sql, encoding="utf-8") as f:
         text = f.read()
@@ -62,7 +63,7 @@ def main(talvo_sql, udr_sql, udr_drop_sql):
         if face is None:
             failures.append(f"{f.sql_name} ({talvo_sql}:{f.line}) has no UDR declaration")
             continue
-        expected = ([expected_type(a.type) for a in f.sql_arguments], expected_type(f.result.type),
+        expected = ([expected_type(a.type, width) for a in f.sql_arguments], expected_type(f.result.type, width),
                     f"talvo!{f.entry_point}")
         if face != expected:
             failures.append(f"{f.sql_name}: UDR declaration {face} differs from {expected}")
