@@ -40,12 +40,12 @@ def kind(t) -> str:
     return "K::" + KINDS[t.name]
 
 
-def udr_type(t) -> str:
+def udr_type(t, text_width: int = VARCHAR_MAX_BYTES) -> str:
     """The type of a UDR declaration for the type of a legacy one."""
     if not t.is_text:
         return t.name
     per_char = t.max_bytes_per_char if t.charset else DEFAULT_BYTES_PER_CHAR
-    text = f"VARCHAR({min(t.length, VARCHAR_MAX_BYTES // per_char)})"
+    text = f"VARCHAR({min(t.length, text_width, VARCHAR_MAX_BYTES // per_char)})"
     return f"{text} CHARACTER SET {t.charset}" if t.charset else text
 
 

@@ -377,16 +377,12 @@ void Call::result_text(char* r)
     std::memcpy(out_ + f.offset + sizeof stored, r, length);
 }
 
-void Call::result_blob(BLOBCALLBACK r)
+// As through the UDF face, the output blob is the result whatever the function
+// returns: a function that writes nothing (or answers a null pointer) gives an empty blob.
+void Call::result_blob(BLOBCALLBACK)
 {
     close_inputs();
-    BlobBridge& output = b_.blobs_.back();
-    if (!r) {
-        output.discard();
-        set_null(true);
-        return;
-    }
-    output.close();
+    b_.blobs_.back().close();
     set_null(false);
 }
 

@@ -9,6 +9,7 @@
 #include <firebird/Interface.h>
 
 #include <cstddef>
+#include <cstring>
 #include <exception>
 #include <string>
 #include <utility>
@@ -158,8 +159,17 @@ public:
     void result_blob(BLOBCALLBACK r);
 
 private:
-    bool is_null(const Field& f) const { return *reinterpret_cast<const ISC_SHORT*>(in_ + f.null_offset) != 0; }
-    void set_null(bool null) { *reinterpret_cast<ISC_SHORT*>(out_ + b_.out_.null_offset) = null ? FB_TRUE : FB_FALSE; }
+    bool is_null(const Field& f) const
+    {
+        ISC_SHORT flag;
+        std::memcpy(&flag, in_ + f.null_offset, sizeof flag);
+        return flag != 0;
+    }
+    void set_null(bool null)
+    {
+        const ISC_SHORT flag = null ? FB_TRUE : FB_FALSE;
+        std::memcpy(out_ + b_.out_.null_offset, &flag, sizeof flag);
+    }
     void store(void* r, std::size_t size);
     void close_inputs();
 

@@ -90,22 +90,24 @@ struct Declared {
     std::vector<Field> out;
 };
 
+// The fields of a message the engine hands over (and that we release); none for null.
+std::vector<Field> fields_of_message(ThrowStatusWrapper* status, IMessageMetadata* message)
+{
+    if (!message) return {};
+    struct Release {
+        IMessageMetadata* message;
+        ~Release() { message->release(); }
+    } release{message};
+    return fields_of(status, message);
+}
+
 Declared declared(ThrowStatusWrapper* status, IRoutineMetadata* metadata)
 {
     Declared d;
     const char* package = metadata->getPackage(status);
     d.sql_name = std::string(package && *package ? std::string(package) + "." : "") + metadata->getName(status);
-    for (auto [message, fields] : {std::pair{metadata->getInputMetadata(status), &d.in},
-                                   std::pair{metadata->getOutputMetadata(status), &d.out}}) {
-        if (!message) continue;
-        try {
-            *fields = fields_of(status, message);
-        } catch (...) {
-            message->release();
-            throw;
-        }
-        message->release();
-    }
+    d.in = fields_of_message(status, metadata->getInputMetadata(status));
+    d.out = fields_of_message(status, metadata->getOutputMetadata(status));
     return d;
 }
 
