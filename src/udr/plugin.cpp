@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <exception>
+#include <mutex>
 #include <new>
 
 namespace talvo::udr {
@@ -74,6 +75,7 @@ public:
     void execute(ThrowStatusWrapper* status, IExternalContext* context, void* in, void* out) override
     {
         reporting(status, [&] {
+            const std::lock_guard<std::mutex> one_call_at_a_time(busy_);
             CallBlobs blobs(context);
             binding_.execute(status, &blobs, static_cast<unsigned char*>(in), static_cast<unsigned char*>(out));
         });
@@ -81,6 +83,9 @@ public:
 
 private:
     Binding binding_;
+    // The binding's text and blob buffers serve one call at a time: an engine that calls
+    // one instance from several attachments at once waits here (uncontended otherwise).
+    std::mutex busy_;
 };
 
 // The declaration's name and message layouts, as the engine gives them.
