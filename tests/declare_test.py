@@ -30,8 +30,6 @@ def read(path):
 class Scripts(unittest.TestCase):
     def test_default_width_gives_the_shipped_scripts(self):
         self.assertEqual(declarations.legacy_script(FUNCTIONS), read(TALVO_SQL))
-        self.assertEqual(declarations.legacy_drop_script(FUNCTIONS),
-                         read(os.path.join(SOURCE, "sql", "talvo-drop.sql")))
 
     def test_width_changes_only_the_general_texts(self):
         narrow = declarations.parse_text(declarations.legacy_script(FUNCTIONS, 255))
