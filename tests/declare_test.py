@@ -5,6 +5,7 @@
 """
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -301,6 +302,9 @@ COMMIT;
         done = self.declare("--help")
         for text in ("ISC_USER", "ISC_PASSWORD", "default 32767", "--status", "--drop", "--replace"):
             self.assertIn(text, done.stdout)
+        version = re.search(r"project\(talvo VERSION ([0-9.]+)", read(os.path.join(SOURCE, "CMakeLists.txt"))).group(1)
+        self.assertIn(f"talvo {version}, {len(FUNCTIONS)} functions, default text width 32767",
+                      self.declare("--version").stdout)
 
 
 if __name__ == "__main__":

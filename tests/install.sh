@@ -54,6 +54,16 @@ destdir)
   for db in script script-udr; do
     [ "$(query "$tmp/$db.fdb" "(SELECT COUNT(*) FROM RDB\$FUNCTIONS)")" = 0 ] || fail "installed drop script ($db)"
   done
+  # Dropping needs none of the module files: the drop path after the package is removed.
+  rm -f "$tmp/dest$udfdir/talvo.so" "$tmp/dest$udrdir/talvo.so" "$tmp/dest$udrdir/libtalvo.so"
+  functions=$(python3 "$source/scripts/declarations.py" entry-points "$source/sql/talvo.sql" | wc -l)
+  for db in declare declare-udr; do
+    case $db in *-udr) export FIREBIRD="$tmp/root-udr" ;; *) export FIREBIRD="$tmp/root-udf" ;; esac
+    export FIREBIRD_LOCK="$FIREBIRD/lock"
+    "$share/declare" --isql "$isql" --drop "$tmp/$db.fdb" | grep -q ": $functions dropped\$" ||
+      fail "installed declare --drop without the module files ($db)"
+    [ "$(query "$tmp/$db.fdb" "(SELECT COUNT(*) FROM RDB\$FUNCTIONS)")" = 0 ] || fail "declare --drop left functions ($db)"
+  done
   ;;
 package)
   cpack -G DEB -B "$tmp" --config "$build/CPackConfig.cmake" >/dev/null
