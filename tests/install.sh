@@ -96,6 +96,7 @@ package)
   dpkg-deb -e "$deb" "$tmp/control"
   grep -q 'cp -R /usr/share/talvo/. /var/lib/talvo/' "$tmp/control/prerm" || fail "prerm does not keep the drop path"
   grep -q 'rm -rf /var/lib/talvo' "$tmp/control/postrm" || fail "postrm does not purge the drop path"
+  grep -q 'rm -rf /var/lib/talvo' "$tmp/control/postinst" || fail "postinst does not clear a stale drop path"
   [ "$(dpkg-deb -f "$deb" Package)" = talvo ] || fail "package name"
   dpkg-deb -f "$deb" Depends | grep -q '^firebird3.0-server, ' || fail "not depending on firebird3.0-server"
   ;;
