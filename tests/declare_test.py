@@ -277,7 +277,7 @@ COMMIT;
         status = self.declare("--status", db).stdout
         self.assertIn(f"declared by talvo: {len(FUNCTIONS)} of {len(FUNCTIONS)} (UDR face, text width 255)", status)
         self.assertIn("as asked (UDF face, text width 32767): 0", status)
-        self.assertIn("the server loads the module: yes", status)
+        self.assertIn("the server loads the module: yes (F_VERSION() = talvo ", status)
         self.assertIn(f"as asked (UDR face, text width 255): {len(FUNCTIONS)}",
                       self.declare("--status", "--udr", "--width", "255", db).stdout)
         # Asked for another width or face, declare names the difference and changes nothing.
