@@ -149,6 +149,7 @@ class Declare(unittest.TestCase):
         failed = self.declare("--replace", db, check=False)
         self.assertNotEqual(failed.returncode, 0)
         self.assertIn("F_UPPER", failed.stderr)
+        self.assertIn("nothing was changed", failed.stderr)
         self.assertEqual(self.declared(db), len(FUNCTIONS))
         self.assertIn("string right truncation", self.value(db, "F_LOWER(LPAD('', 300, 'A'))"))
 
