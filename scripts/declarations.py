@@ -1,14 +1,16 @@
 """The SQL declarations of sql/talvo.sql, read into one data model.
 
-sql/talvo.sql is the one list of the SQL functions; every generator (the signature
-check, the fuzz table, the NULL and examples tests, the function reference, the symbol
-test) reads it through parse() here.  parse() refuses, with the file and line, anything
+sql/talvo.sql is the one list of the SQL functions; every generator (the prototypes
+of talvo/functions.h, the check that each is defined, the fuzz table, the NULL and
+examples tests, the UDR face, the function reference, the symbol test) reads it
+through parse() here, and every type it may use is a row of TYPES.  parse() refuses, with the file and line, anything
 it does not understand, so a declaration never slips past the generators unread.
 
     import declarations
     for f in declarations.parse("sql/talvo.sql"):
         f.sql_name, f.entry_point, f.family, f.arguments, f.result, f.c_signature()
         f.description, f.examples   # from the comment block above the declaration
+        f.volatile, f.null_values   # from its tags
 
 The layout of the file:
 
@@ -25,6 +27,16 @@ a SQL literal: a number, a string in single quotes, a hexadecimal string (x'0D0A
 or without a character set introducer), NULL, or timestamp/date/time '...'.
 A function without a comment still parses (its description is empty and it has no
 examples; the examples test fails for it).
+
+Two tags may stand among the comment's lines (they are not part of the description):
+    -- volatile                  the answer may change between calls (random numbers,
+                                 UUIDs, the process language): not DETERMINISTIC
+    -- null: value [2, 3]        SQL NULL in these argument positions (all, without
+                                 numbers) is a value the function answers, not NULL
+
+routines.manifest beside the declarations lists what the module exports besides them
+(parse_manifest): the C-level routines and data objects with the public header that
+declares each, and the UDR face's registration.
 
 Run as a script it lists what it read:
     declarations.py entry-points FILE     one entry point a line
@@ -618,11 +630,10 @@ def main(argv) -> int:
         return 1
     if argv[1] == "count":
         print(len(functions))
-    for f in functions if argv[1] != "count" else ():
-        if argv[1] == "entry-points":
-            print(f.entry_point)
-        else:
-            print(f"{f.sql_name} {f.entry_point}: {f.c_signature()}")
+    elif argv[1] == "entry-points":
+        print("\n".join(f.entry_point for f in functions))
+    else:
+        print("\n".join(f"{f.sql_name} {f.entry_point}: {f.c_signature()}" for f in functions))
     return 0
 
 

@@ -91,12 +91,10 @@ def udr_declarations(functions, source, width=declarations.GENERAL_TEXT_WIDTH) -
              "   The functions through Firebird's UDR engine (Firebird 3 and later): talvo.so in the",
              "   server's plugins/udr directory, or in the path of UDR_config in plugins.conf.",
              "   Run in each database that uses them, e.g. isql-fb -i talvo-udr.sql. */"]
-    family = None
-    for f in functions:
-        if f.family != family:
-            family = f.family
-            lines += ["", f"-- {family}"]
-        lines += ["", udr_declaration(f)]
+    for family, members in declarations.by_family(functions):
+        lines += ["", f"-- {family}"]
+        for f in members:
+            lines += ["", udr_declaration(f)]
     return "\n".join(lines) + "\n"
 
 

@@ -3,6 +3,7 @@
 
 import os
 import sys
+import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scripts"))
@@ -75,9 +76,78 @@ class Comments(unittest.TestCase):
                 with self.assertRaisesRegex(declarations.DeclarationError, message):
                     declarations.parse_text(text)
 
+    def test_tags(self):
+        two = DECLARE.replace("INTEGER NULL RETURNS", "INTEGER NULL, INTEGER NULL RETURNS")
+        cases = [
+            (DECLARE, ["-- Text."], False, ()),
+            (DECLARE, ["-- Text.", "-- volatile", "-- example: F_X(1) = 2"], True, ()),
+            (two, ["-- Text.", "-- null: value"], False, (1, 2)),
+            (two, ["-- null: value 2", "-- Text after the tag."], False, (2,)),
+            (two, ["-- volatile", "-- null: value 2, 1"], True, (2, 1)),
+        ]
+        for declaration, comment, volatile, null_values in cases:
+            with self.subTest(comment=comment):
+                f, = declarations.parse_text("-- Family\n\n" + "".join(c + "\n" for c in comment) + declaration)
+                self.assertEqual((f.volatile, f.deterministic, f.null_values), (volatile, not volatile, null_values))
+                self.assertNotIn("volatile", f.description)
+                self.assertNotIn("null:", f.description)
+
+    def test_refused_tags(self):
+        cases = {
+            "-- null: value 2": "names argument 2, but the function takes 1 argument",
+            "-- null: value 0": "names argument 0",
+            "-- null: value 1, 1": "each named once",
+            "-- null: values": "a NULL tag is written",
+            "-- null: value 1,2": "a NULL tag is written",
+        }
+        for line, message in cases.items():
+            with self.subTest(line=line):
+                with self.assertRaisesRegex(declarations.DeclarationError, r"<text>:4: F_X: .*" + message):
+                    declarations.parse_text(script("-- Text.", line))
+        with self.assertRaisesRegex(declarations.DeclarationError, "tagged 'volatile' twice"):
+            declarations.parse_text(script("-- volatile", "-- volatile"))
+        no_arguments = DECLARE.replace("INTEGER NULL RETURNS", "RETURNS")
+        with self.assertRaisesRegex(declarations.DeclarationError, "takes 0 arguments"):
+            declarations.parse_text("-- Family\n\n-- null: value\n" + no_arguments)
+
     def test_the_declarations_parse(self):
         path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "sql", "talvo.sql")
         self.assertTrue(declarations.parse(path))
+
+
+class Manifest(unittest.TestCase):
+    def read(self, text, functions=()):
+        with tempfile.TemporaryDirectory() as d:
+            path = os.path.join(d, declarations.MANIFEST_NAME)
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text)
+            return declarations.parse_manifest(path, functions)
+
+    def test_entries(self):
+        entries = self.read("# comment\n\nroutine md5 talvo/md5.h  # the digest\ndata LANG_INDEX talvo/codes.h\n"
+                            "registration firebird_udr_plugin\n")
+        self.assertEqual([(e.kind, e.name, e.header, e.line) for e in entries], [
+            ("routine", "md5", "talvo/md5.h", 3), ("data", "LANG_INDEX", "talvo/codes.h", 4),
+            ("registration", "firebird_udr_plugin", None, 5)])
+
+    def test_refused(self):
+        x, = declarations.parse_text(script())
+        cases = {
+            "routine md5\n": "expected 'routine NAME HEADER'",
+            "function md5 talvo/md5.h\n": "expected 'routine NAME HEADER'",
+            "registration a b\n": "expected 'routine NAME HEADER'",
+            "routine md5 a.h\ndata md5 b.h\n": "md5 listed twice",
+            "routine x talvo/frame.h\n": "x listed twice .also F_X",
+        }
+        for text, message in cases.items():
+            with self.subTest(text=text):
+                with self.assertRaisesRegex(declarations.DeclarationError, message):
+                    self.read(text, [x])
+
+    def test_the_manifest_parses(self):
+        path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "sql", "talvo.sql")
+        names = declarations.exported_names(path)
+        self.assertEqual(len(names), len(set(names)))
 
 
 if __name__ == "__main__":
