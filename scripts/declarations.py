@@ -63,6 +63,8 @@ MODULE_NAME = "talvo"
 CSTRING_MAX = 32767
 # The width of a general text as sql/talvo.sql declares it.
 GENERAL_TEXT_WIDTH = CSTRING_MAX
+# The longest VARCHAR of Firebird, in bytes; CSTRING(32767) holds 32,767.
+VARCHAR_MAX = 32765
 
 @dataclass(frozen=True)
 class TypeInfo:

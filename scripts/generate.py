@@ -109,9 +109,6 @@ def sql_calls(functions, source) -> str:
     return "\n".join(lines) + "\n"
 
 
-VARCHAR_MAX = 32765     # the longest VARCHAR of Firebird; CSTRING(32767) holds 32,767 bytes
-
-
 def cast_type(f) -> str:
     """The SQL type an example's expected value is cast to: the declared result type,
     with a text as VARCHAR (CSTRING is no type of a cast) of at most VARCHAR_MAX."""
@@ -119,7 +116,7 @@ def cast_type(f) -> str:
     if f.result.is_blob:
         return "BLOB SUB_TYPE TEXT"
     if t.is_text:
-        return f"VARCHAR({min(t.length, VARCHAR_MAX)})" + (f" CHARACTER SET {t.charset}" if t.charset else "")
+        return f"VARCHAR({min(t.length, declarations.VARCHAR_MAX)})" + (f" CHARACTER SET {t.charset}" if t.charset else "")
     return t.name
 
 

@@ -22,8 +22,6 @@ import sys
 import declarations
 import generate
 
-# The longest VARCHAR in bytes.
-VARCHAR_MAX_BYTES = 32765
 # A text without a character set takes the database's, which may be UTF8.
 DEFAULT_BYTES_PER_CHAR = 4
 
@@ -58,12 +56,12 @@ def kinds(functions, source) -> str:
     return "\n".join(lines) + "\n"
 
 
-def udr_type(t, text_width: int = VARCHAR_MAX_BYTES) -> str:
+def udr_type(t, text_width: int = declarations.VARCHAR_MAX) -> str:
     """The type of a UDR declaration for the type of a legacy one."""
     if not t.is_text:
         return t.name
     per_char = t.max_bytes_per_char if t.charset else DEFAULT_BYTES_PER_CHAR
-    text = f"VARCHAR({min(t.length, text_width, VARCHAR_MAX_BYTES // per_char)})"
+    text = f"VARCHAR({min(t.length, text_width, declarations.VARCHAR_MAX // per_char)})"
     return f"{text} CHARACTER SET {t.charset}" if t.charset else text
 
 
