@@ -59,6 +59,11 @@ class Comments(unittest.TestCase):
             "-- example: 'F_X(1)' = 2": "does not call F_X",
             "-- example F_X(1) = 2": "an example is written",
             "-- Example: F_X(1) = 2": "an example is written",
+            "-- null: value 2": "names argument 2, but the function takes 1 argument",
+            "-- null: value 0": "names argument 0",
+            "-- null: value 1, 1": "each named once",
+            "-- null: values": "a NULL tag is written",
+            "-- null: value 1,2": "a NULL tag is written",
         }
         for line, message in cases.items():
             with self.subTest(line=line):
@@ -93,17 +98,6 @@ class Comments(unittest.TestCase):
                 self.assertNotIn("null:", f.description)
 
     def test_refused_tags(self):
-        cases = {
-            "-- null: value 2": "names argument 2, but the function takes 1 argument",
-            "-- null: value 0": "names argument 0",
-            "-- null: value 1, 1": "each named once",
-            "-- null: values": "a NULL tag is written",
-            "-- null: value 1,2": "a NULL tag is written",
-        }
-        for line, message in cases.items():
-            with self.subTest(line=line):
-                with self.assertRaisesRegex(declarations.DeclarationError, r"<text>:4: F_X: .*" + message):
-                    declarations.parse_text(script("-- Text.", line))
         with self.assertRaisesRegex(declarations.DeclarationError, "tagged 'volatile' twice"):
             declarations.parse_text(script("-- volatile", "-- volatile"))
         no_arguments = DECLARE.replace("INTEGER NULL RETURNS", "RETURNS")
