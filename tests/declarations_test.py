@@ -8,6 +8,8 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scripts"))
 import declarations  # noqa: E402
+import definitions  # noqa: E402
+import generate  # noqa: E402
 
 DECLARE = "DECLARE EXTERNAL FUNCTION F_X INTEGER NULL RETURNS INTEGER FREE_IT ENTRY_POINT 'x' MODULE_NAME 'talvo';"
 
@@ -142,6 +144,29 @@ class Manifest(unittest.TestCase):
         path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "sql", "talvo.sql")
         names = declarations.exported_names(path)
         self.assertEqual(len(names), len(set(names)))
+
+
+class Definitions(unittest.TestCase):
+    """The build's check that every declared function and listed routine is defined."""
+
+    def test_missing_names_the_declaration_and_the_definition(self):
+        text = ("-- Family\n\n" + DECLARE + "\n"
+                "DECLARE EXTERNAL FUNCTION F_R_C CSTRING(1) NULL RETURNS CSTRING(1)\n"
+                "  ENTRY_POINT 'r_c' MODULE_NAME 'talvo';\n"
+                "DECLARE EXTERNAL FUNCTION F_NOW RETURNS TIMESTAMP FREE_IT ENTRY_POINT 'now' MODULE_NAME 'talvo';\n")
+        functions = declarations.parse_text(text)
+        manifest = [declarations.Exported("routine", "md5", "talvo/md5.h", 7)]
+        self.assertEqual(definitions.missing(functions, manifest, {"x", "r_c", "now", "md5"}, "a.sql", "m"), [])
+        self.assertEqual(definitions.missing(functions, manifest, {"x"}, "a.sql", "m"), [
+            "a.sql:4: error: F_R_C is declared, but no source defines its entry point r_c; write in its "
+            "family's source (Family):\n    TALVO_EXPORT char* r_c(char*)",
+            "a.sql:6: error: F_NOW is declared, but no source defines its entry point now; write in its "
+            "family's source (Family):\n    TALVO_EXPORT ISC_TIMESTAMP* now(void)",
+            "m:7: error: the routine md5 is listed, but no source defines it (declared in talvo/md5.h)"])
+
+    def test_the_prototypes_are_the_declared_types(self):
+        header = generate.functions_header(declarations.parse_text(script()), "sql/talvo.sql")
+        self.assertIn("int* x(const int*);  // sql/talvo.sql:3 F_X\n", header)
 
 
 if __name__ == "__main__":
