@@ -29,7 +29,7 @@ printf 'Config = UDR_config {\n\tpath = $(dir_plugins)/udr\n}\n' > "$tree/plugin
 Firebird_ROOT=$tree "$source/scripts/firebird-layout" > "$tmp/layout"
 for want in fb_layout=release fb_version=7.1 "fb_root=$tree" "fb_conf_dir=$tree" "fb_lib_dir=$tree/lib" \
     "fb_udf_dir=$tree/UDF" "fb_udr_dir=$tree/plugins/udr" "fb_isql=$tree/bin/isql" "fb_gfix=$tree/bin/gfix" \
-    "fb_fbguard=$tree/bin/fbguard" fb_security=security7.fdb fb_server_package= fb_found=1; do
+    "fb_bin_dir=$tree/bin" "fb_fbguard=$tree/bin/fbguard" fb_security=security7.fdb fb_server_package= fb_found=1; do
   grep -q -x -- "$want" "$tmp/layout" || fail "firebird-layout: no '$want' in: $(tr '\n' ' ' < "$tmp/layout")"
 done
 Firebird_ROOT=$tmp/none "$source/scripts/firebird-layout" | grep -q -x 'fb_found=' || fail "a missing tree was found"
