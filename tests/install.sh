@@ -17,6 +17,8 @@ source=$(cd "$(dirname "$0")/.." && pwd)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# The number of functions that sql/talvo.sql declares.
+count=$("${PYTHON:-python3}" "$source/scripts/declarations.py" count "$source/sql/talvo.sql")
 
 # query DATABASE EXPRESSION: the value, through the embedded engine in UTF8.
 query() {
@@ -37,9 +39,13 @@ destdir)
     db=$tmp/$face.fdb
     echo "CREATE DATABASE '$db' DEFAULT CHARACTER SET UTF8;" | "$isql" -q
     case $face in
-    # without --isql: the installed declare finds isql through its lib/firebird-layout
-    declare) "$share/declare" "$db" | grep -q ' 522 declared (UDF' || fail "installed declare" ;;
-    declare-udr) "$share/declare" --udr --isql "$isql" "$db" | grep -q ' 522 declared (UDR' || fail "installed declare --udr" ;;
+    declare|declare-udr)
+      # the UDF face without --isql: the installed declare finds isql through its
+      # lib/firebird-layout
+      case $face in *-udr) set -- --udr --isql "$isql"; kind=UDR ;; *) set --; kind=UDF ;; esac
+      out=$("$share/declare" "$@" "$db") || fail "installed declare $*: $out"
+      echo "$out" | grep -q " $count declared ($kind" ||
+        fail "installed declare $*: expected \"$count declared ($kind\" (the functions of sql/talvo.sql), got: $out" ;;
     script) "$isql" -q -ch UTF8 -bail -i "$share/talvo.sql" "$db" </dev/null ;;
     script-udr) "$isql" -q -ch UTF8 -bail -i "$share/talvo-udr.sql" "$db" </dev/null ;;
     esac
