@@ -1,8 +1,6 @@
 // Commercial, banker's and cash rounding, integer conversions and money texts.
 #include "talvo/rounding.h"
 
-#include "talvo/rounding.h"
-
 #include "frame/call.h"
 
 #include <cmath>
