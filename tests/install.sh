@@ -15,6 +15,8 @@ source=$(cd "$(dirname "$0")/.." && pwd)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# The number of functions that sql/talvo.sql declares.
+count=$("${PYTHON:-python3}" "$source/scripts/declarations.py" count "$source/sql/talvo.sql")
 
 # query DATABASE EXPRESSION: the value, through the embedded engine in UTF8.
 query() {
@@ -35,8 +37,11 @@ destdir)
     db=$tmp/$face.fdb
     echo "CREATE DATABASE '$db' DEFAULT CHARACTER SET UTF8;" | "$isql" -q
     case $face in
-    declare) "$share/declare" --isql "$isql" "$db" | grep -q ' 522 declared (UDF' || fail "installed declare" ;;
-    declare-udr) "$share/declare" --udr --isql "$isql" "$db" | grep -q ' 522 declared (UDR' || fail "installed declare --udr" ;;
+    declare|declare-udr)
+      case $face in *-udr) set -- --udr; kind=UDR ;; *) set --; kind=UDF ;; esac
+      out=$("$share/declare" "$@" --isql "$isql" "$db") || fail "installed declare $*: $out"
+      echo "$out" | grep -q " $count declared ($kind" ||
+        fail "installed declare $*: expected \"$count declared ($kind\" (the functions of sql/talvo.sql), got: $out" ;;
     script) "$isql" -q -ch UTF8 -bail -i "$share/talvo.sql" "$db" </dev/null ;;
     script-udr) "$isql" -q -ch UTF8 -bail -i "$share/talvo-udr.sql" "$db" </dev/null ;;
     esac
