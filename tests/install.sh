@@ -4,9 +4,12 @@
 #            only the installed UDF directory, or only the installed UDR directory; the
 #            installed scripts run, queried through the embedded engine;
 #   package: cpack -G DEB, and the package's file list holds the module and the scripts
-#            where Firebird and the README look for them, stripped, with talvo-declare on
-#            the path, its manual page, the changelog and copyright, and the maintainer
-#            scripts that keep the drop path after removal;
+#            where Firebird and the README look for them, depending on the server of
+#            the Firebird it was built against (scripts/firebird-layout, with the
+#            build's Firebird_ROOT in the environment);
+#            stripped, with talvo-declare on the path, its manual page, the changelog
+#            and copyright, and the maintainer scripts that keep the drop path after
+#            removal;
 #   lintian: lintian finds no error in the package.
 set -eu
 what=$1
@@ -31,6 +34,7 @@ case $what in
 destdir)
   DESTDIR=$tmp/dest cmake --install "$build" --prefix /usr >/dev/null
   share=$tmp/dest/usr/share/talvo
+  [ -s "$tmp/dest/usr/share/doc/talvo/functions.md" ] || fail "the function reference is not installed"
   "$source/scripts/make-fbroot" "$tmp/root-udf" "$tmp/dest$udfdir"
   "$source/scripts/make-fbroot" "$tmp/root-udr" "$tmp/dest$udrdir"
   export ISC_USER=SYSDBA
@@ -42,8 +46,10 @@ destdir)
     echo "CREATE DATABASE '$db' DEFAULT CHARACTER SET UTF8;" | "$isql" -q
     case $face in
     declare|declare-udr)
-      case $face in *-udr) set -- --udr; kind=UDR ;; *) set --; kind=UDF ;; esac
-      out=$("$share/declare" "$@" --isql "$isql" "$db") || fail "installed declare $*: $out"
+      # the UDF face without --isql: the installed declare finds isql through its
+      # lib/firebird-layout
+      case $face in *-udr) set -- --udr --isql "$isql"; kind=UDR ;; *) set --; kind=UDF ;; esac
+      out=$("$share/declare" "$@" "$db") || fail "installed declare $*: $out"
       echo "$out" | grep -q " $count declared ($kind" ||
         fail "installed declare $*: expected \"$count declared ($kind\" (the functions of sql/talvo.sql), got: $out" ;;
     script) "$isql" -q -ch UTF8 -bail -i "$share/talvo.sql" "$db" </dev/null ;;
@@ -57,7 +63,7 @@ destdir)
   export FIREBIRD="$tmp/root-udf" FIREBIRD_LOCK="$tmp/root-udf/lock"
   "$isql" -q -bail -i "$share/talvo-drop.sql" "$tmp/script.fdb" </dev/null
   for db in script script-udr; do
-    [ "$(query "$tmp/$db.fdb" "(SELECT COUNT(*) FROM RDB\$FUNCTIONS)")" = 0 ] || fail "installed drop script ($db)"
+    [ "$(query "$tmp/$db.fdb" "(SELECT COUNT(*) FROM RDB\$FUNCTIONS WHERE RDB\$SYSTEM_FLAG = 0)")" = 0 ] || fail "installed drop script ($db)"
   done
   # Dropping needs none of the module files: the drop path after the package is removed.
   rm -f "$tmp/dest$udfdir/talvo.so" "$tmp/dest$udrdir/talvo.so" "$tmp/dest$udrdir/libtalvo.so"
@@ -67,7 +73,8 @@ destdir)
     export FIREBIRD_LOCK="$FIREBIRD/lock"
     "$share/declare" --isql "$isql" --drop "$tmp/$db.fdb" | grep -q ": $functions dropped\$" ||
       fail "installed declare --drop without the module files ($db)"
-    [ "$(query "$tmp/$db.fdb" "(SELECT COUNT(*) FROM RDB\$FUNCTIONS)")" = 0 ] || fail "declare --drop left functions ($db)"
+    [ "$(query "$tmp/$db.fdb" "(SELECT COUNT(*) FROM RDB\$FUNCTIONS WHERE RDB\$SYSTEM_FLAG = 0)")" = 0 ] ||
+      fail "declare --drop left functions ($db)"
   done
   ;;
 package)
@@ -77,12 +84,13 @@ package)
   dpkg-deb -c "$deb" | awk '{ print $1, $6 }' > "$tmp/files"
   for f in "$udfdir/talvo.so" "$udrdir/talvo.so" "$udrdir/libtalvo.so" /usr/share/talvo/talvo.sql \
       /usr/share/talvo/talvo-drop.sql /usr/share/talvo/talvo-udr.sql /usr/share/talvo/talvo-udr-drop.sql \
-      /usr/share/talvo/lib/declarations.py /usr/share/talvo/lib/udr_face.py /usr/share/talvo/lib/generate.py \
+      /usr/share/talvo/lib/declarations.py /usr/share/talvo/lib/udr_face.py /usr/share/talvo/lib/generate.py /usr/share/talvo/lib/firebird-layout \
       /usr/share/talvo/lib/drop_scripts.py /usr/share/talvo/lib/talvo.sql /usr/share/talvo/lib/version \
       /usr/share/man/man1/talvo-declare.1.gz /usr/share/doc/talvo/changelog.gz /usr/share/doc/talvo/copyright; do
     grep -q -x -- "-rw-r--r-- \.$f" "$tmp/files" || fail "$f missing from the package (or not 0644)"
   done
   grep -q -x -- "-rwxr-xr-x ./usr/share/talvo/declare" "$tmp/files" || fail "declare missing or not executable"
+  grep -q -x -- "-rw-r--r-- ./usr/share/doc/talvo/functions.md" "$tmp/files" || fail "the function reference missing from the package"
   dpkg-deb -c "$deb" | grep -q ' \./usr/bin/talvo-declare -> \.\./share/talvo/declare$' || fail "no talvo-declare on the path"
   # Every module stripped, the copy in the UDR directory too.
   dpkg-deb -x "$deb" "$tmp/root"
@@ -103,7 +111,14 @@ package)
   grep -q 'rm -rf /var/lib/talvo' "$tmp/control/postrm" || fail "postrm does not purge the drop path"
   grep -q 'rm -rf /var/lib/talvo' "$tmp/control/postinst" || fail "postinst does not clear a stale drop path"
   [ "$(dpkg-deb -f "$deb" Package)" = talvo ] || fail "package name"
-  dpkg-deb -f "$deb" Depends | grep -q '^firebird3.0-server, ' || fail "not depending on firebird3.0-server"
+  # Debian's server of the Firebird built against; a release layout is no package.
+  . "$source/scripts/firebird-layout"
+  depends=$(dpkg-deb -f "$deb" Depends)
+  if [ -n "$fb_server_package" ]; then
+    case $depends in "$fb_server_package, "*) ;; *) fail "depends on '$depends', not first on $fb_server_package" ;; esac
+  else
+    case $depends in *firebird*) fail "a release layout's package depends on '$depends'" ;; esac
+  fi
   ;;
 lintian)
   # Debian's own check of the package: no errors.
