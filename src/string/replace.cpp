@@ -107,9 +107,6 @@ char* filtered(const char* s, Keep keep)
 
 bool decimal_digit(char c) { return c >= '0' && c <= '9'; }
 
-// Spreadsheet fields hold at most this many bytes between their quotes.
-constexpr std::size_t kFieldContent = 31997;
-
 // Writes the content of the field for s through emit(byte): carriage returns dropped,
 // quotes doubled. A quote with room for only one of its two copies ends the content.
 template <class Emit>
