@@ -20,53 +20,123 @@ struct FreeDeleter {
 };
 using Buffer = std::unique_ptr<char, FreeDeleter>;
 
-// The places where find occurs in text, left to right and never overlapping; only
-// the first one unless every is set. The search is linear in the text.
-struct Occurrences {
-    const char* text;
-    std::size_t length;
-    const char* find;
-    std::size_t find_length;  // > 0
-    bool every;
+// Finds find in text (length bytes) left to right. Right after a hit a plain loop
+// tries the next few places, so dense hits cost no library call each; beyond them
+// memmem takes over, so sparse hits go at its speed. Each call costs at most kNear
+// comparisons of find before memmem, and hits never overlap, so the whole search is
+// linear in the text whatever the pattern.
+class Finder {
+public:
+    static constexpr std::size_t kNone = SIZE_MAX;
 
-    template <class F>
-    void each(F f) const
+    Finder(const char* text, std::size_t length, const char* find, std::size_t find_length)
+        : text_(text), length_(length), find_(find), lf_(find_length)
     {
-        std::size_t from = 0;
-        while (length - from >= find_length) {
-            const void* hit = memmem(text + from, length - from, find, find_length);
-            if (!hit) return;
-            const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(hit) - text);
-            f(at);
-            from = at + find_length;
-            if (!every) return;
-        }
     }
+
+    // The first place at or after from where find occurs; kNone when there is none.
+    std::size_t next(std::size_t from) const
+    {
+        if (length_ < lf_ || from > length_ - lf_) return kNone;
+        const std::size_t last = length_ - lf_;
+        const std::size_t near = std::min(last, from + kNear);
+        for (std::size_t p = from; p <= near; ++p)
+            if (text_[p] == find_[0] && rest_equal(text_ + p)) return p;
+        if (near == last) return kNone;
+        const void* hit = memmem(text_ + near + 1, length_ - near - 1, find_, lf_);
+        return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text_) : kNone;
+    }
+
+private:
+    static constexpr std::size_t kNear = 16;
+
+    bool rest_equal(const char* at) const
+    {
+        for (std::size_t i = 1; i < lf_; ++i)
+            if (at[i] != find_[i]) return false;
+        return true;
+    }
+
+    const char* text_;
+    std::size_t length_;
+    const char* find_;
+    std::size_t lf_;  // > 0
 };
 
-// s (of length ls) with repl put in place of each occurrence; the occurrences are
-// found in a text of the same length as s (s itself, or its capitals).
-char* spliced(const char* s, const Occurrences& hits, const char* repl, bool to_result)
+// n bytes from p to out; short pieces, the common case with dense hits, by hand.
+inline char* put(char* out, const char* p, std::size_t n)
 {
-    const std::size_t ls = hits.length;
-    const std::size_t lf = hits.find_length;
+    if (n < 16) {
+        for (std::size_t i = 0; i < n; ++i) out[i] = p[i];
+        return out + n;
+    }
+    std::memcpy(out, p, n);
+    return out + n;
+}
+
+// s (ls bytes) with repl in place of the occurrences hits finds (in a text of the same
+// length: s itself or its capitals), only the first unless every, written in one pass
+// into out, which holds room bytes; the result's length, or kNone when it needs more.
+std::size_t splice_into(char* out, std::size_t room, const char* s, std::size_t ls, const Finder& hits,
+                        std::size_t lf, const char* repl, std::size_t lr, bool every)
+{
+    char* const start = out;
+    char* const end = out + room;
+    std::size_t from = 0;
+    for (std::size_t at = hits.next(0); at != Finder::kNone; at = every ? hits.next(from) : Finder::kNone) {
+        if (static_cast<std::size_t>(end - out) < at - from + lr) return Finder::kNone;
+        out = put(put(out, s + from, at - from), repl, lr);
+        from = at + lf;
+    }
+    if (static_cast<std::size_t>(end - out) < ls - from) return Finder::kNone;
+    out = put(out, s + from, ls - from);
+    return static_cast<std::size_t>(out - start);
+}
+
+// The longest result: every lf bytes of s replaced, when repl is the longer;
+// SIZE_MAX when that does not fit a size.
+std::size_t longest_result(std::size_t ls, std::size_t lf, std::size_t lr, bool every)
+{
+    if (lr <= lf) return ls;
+    const std::size_t hits = every ? ls / lf : std::min<std::size_t>(ls / lf, 1);
+    std::size_t growth = 0, total = 0;
+    if (__builtin_mul_overflow(hits, lr - lf, &growth) || __builtin_add_overflow(ls, growth, &total)) return SIZE_MAX;
+    return total;
+}
+
+// The replacement into a result block or a malloc buffer, in one pass over s: straight
+// into the block when the longest result fits one, else through a scratch buffer of a
+// block's size; for a C caller into a buffer of the longest result, unless that is far
+// more than s, when the result is measured first.
+char* spliced(const char* s, std::size_t ls, const Finder& hits, std::size_t lf, const char* repl, bool every,
+              bool to_result)
+{
     const std::size_t lr = std::strlen(repl);
-    std::size_t count = 0;
-    hits.each([&](std::size_t) { ++count; });
-    std::size_t length = 0;
-    if (__builtin_mul_overflow(count, lr, &length) || __builtin_add_overflow(length, ls - count * lf, &length))
-        return nullptr;
-    return text_for(to_result, length, [&](char* out) {
+    const std::size_t longest = longest_result(ls, lf, lr, every);
+    if (to_result && longest <= kMaxText) {
+        char* block = static_cast<char*>(new_block());
+        if (block) block[splice_into(block, longest, s, ls, hits, lf, repl, lr, every)] = '\0';
+        return block;
+    }
+    std::size_t room = to_result ? kMaxText : longest;
+    if (!to_result && (longest == SIZE_MAX || longest / 4 > ls + kBlockSize)) {
+        room = ls;
         std::size_t from = 0;
-        hits.each([&](std::size_t at) {
-            std::memcpy(out, s + from, at - from);
-            out += at - from;
-            std::memcpy(out, repl, lr);
-            out += lr;
+        for (std::size_t at = hits.next(0); at != Finder::kNone; at = every ? hits.next(from) : Finder::kNone) {
+            if (__builtin_add_overflow(room, lr - lf, &room)) return nullptr;  // lr > lf here
             from = at + lf;
-        });
-        std::memcpy(out, s + from, ls - from);
-    });
+        }
+    }
+    char* out = static_cast<char*>(std::malloc(room + 1));
+    if (!out) return nullptr;
+    const std::size_t length = splice_into(out, room, s, ls, hits, lf, repl, lr, every);
+    if (!to_result) {
+        out[length] = '\0';
+        return out;
+    }
+    char* block = length == Finder::kNone ? nullptr : result_text(out, length);
+    std::free(out);
+    return block;
 }
 
 // The first n bytes of s through StringUpTab, in a malloc buffer.
@@ -86,11 +156,12 @@ char* replace_string(const char* s, const char* find, const char* repl, bool eve
     const std::size_t lf = std::strlen(find);
     if (lf == 0) return text_for(to_result, 0, [](char*) {});
     const std::size_t ls = std::strlen(s);
-    if (!ignore_case) return spliced(s, Occurrences{s, ls, find, lf, every}, repl, to_result);
+    if (!ignore_case) return spliced(s, ls, Finder(s, ls, find, lf), lf, repl, every, to_result);
+    // Without regard to case the search runs over the capitals of both.
     const Buffer text = capitals(s, ls);
     const Buffer pattern = capitals(find, lf);
     if (!text || !pattern) return nullptr;
-    return spliced(s, Occurrences{text.get(), ls, pattern.get(), lf, every}, repl, to_result);
+    return spliced(s, ls, Finder(text.get(), ls, pattern.get(), lf), lf, repl, every, to_result);
 }
 
 // The bytes of s that keep(byte) accepts, in their order.
@@ -143,7 +214,8 @@ TALVO_EXPORT char* replace(const char* s, const char* find, const char* repl)
     if (any_null(s, find, repl)) return nullptr;
     const std::size_t lf = std::strlen(find);
     if (lf == 0) return result_text(s);
-    return spliced(s, Occurrences{s, std::strlen(s), find, lf, true}, repl, true);
+    const std::size_t ls = std::strlen(s);
+    return spliced(s, ls, Finder(s, ls, find, lf), lf, repl, true, true);
 }
 
 // Both entry points go through the hidden worker, so that no symbol of the host
