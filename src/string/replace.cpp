@@ -20,77 +20,93 @@ struct FreeDeleter {
 };
 using Buffer = std::unique_ptr<char, FreeDeleter>;
 
-// Finds find in text (length bytes) left to right. Right after a hit a plain loop
-// tries the next few places, so dense hits cost no library call each; beyond them
-// memmem takes over, so sparse hits go at its speed. Each call costs at most kNear
-// comparisons of find before memmem, and hits never overlap, so the whole search is
-// linear in the text whatever the pattern.
-class Finder {
-public:
-    static constexpr std::size_t kNone = SIZE_MAX;
-
-    Finder(const char* text, std::size_t length, const char* find, std::size_t find_length)
-        : text_(text), length_(length), find_(find), lf_(find_length)
-    {
-    }
-
-    // The first place at or after from where find occurs; kNone when there is none.
-    std::size_t next(std::size_t from) const
-    {
-        if (length_ < lf_ || from > length_ - lf_) return kNone;
-        const std::size_t last = length_ - lf_;
-        const std::size_t near = std::min(last, from + kNear);
-        for (std::size_t p = from; p <= near; ++p)
-            if (text_[p] == find_[0] && rest_equal(text_ + p)) return p;
-        if (near == last) return kNone;
-        const void* hit = memmem(text_ + near + 1, length_ - near - 1, find_, lf_);
-        return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text_) : kNone;
-    }
-
-private:
-    static constexpr std::size_t kNear = 16;
-
-    bool rest_equal(const char* at) const
-    {
-        for (std::size_t i = 1; i < lf_; ++i)
-            if (at[i] != find_[i]) return false;
-        return true;
-    }
-
-    const char* text_;
-    std::size_t length_;
-    const char* find_;
-    std::size_t lf_;  // > 0
-};
-
-// n bytes from p to out; short pieces, the common case with dense hits, by hand.
-inline char* put(char* out, const char* p, std::size_t n)
+// Whether at holds the bytes 1 to lf - 1 of find; by hand, as most patterns are short.
+inline bool rest_equal(const char* at, const char* find, std::size_t lf)
 {
-    if (n < 16) {
-        for (std::size_t i = 0; i < n; ++i) out[i] = p[i];
-        return out + n;
-    }
-    std::memcpy(out, p, n);
-    return out + n;
+    for (std::size_t i = 1; i < lf; ++i)
+        if (at[i] != find[i]) return false;
+    return true;
 }
 
-// s (ls bytes) with repl in place of the occurrences hits finds (in a text of the same
-// length: s itself or its capitals), only the first unless every, written in one pass
-// into out, which holds room bytes; the result's length, or kNone when it needs more.
-std::size_t splice_into(char* out, std::size_t room, const char* s, std::size_t ls, const Finder& hits,
-                        std::size_t lf, const char* repl, std::size_t lr, bool every)
+// Where the occurrences of a pattern are searched: s itself, or its capitals.
+struct Search {
+    const char* text;
+    const char* find;
+    std::size_t lf;  // > 0
+    bool every;
+};
+
+constexpr std::size_t kTooLong = SIZE_MAX;
+
+// s (ls bytes) with repl in place of the occurrences of the pattern, left to right and
+// never overlapping, in one pass: the length of the result, which is written into out
+// when Write is set; kTooLong when it needs more than room bytes.
+// After a hit (and at the start) a plain loop tries the next kNear places, copying each
+// byte it passes, so dense hits cost what the plain loop costs; then memchr jumps to
+// the next place whose byte could start a hit (or memmem to the next hit, once such
+// places have cost too many compares) and the bytes passed go in one copy, so sparse
+// hits cost what a search of the text costs. Each hit and each memchr jump costs at most
+// kNear comparisons of the pattern, the jumps within a budget of twice the text, and
+// hits never overlap, so the whole is linear in the text whatever the pattern.
+template <bool Write>
+std::size_t splice(char* out, std::size_t room, const char* s, std::size_t ls, const Search& search, const char* repl,
+                   std::size_t lr)
 {
-    char* const start = out;
-    char* const end = out + room;
-    std::size_t from = 0;
-    for (std::size_t at = hits.next(0); at != Finder::kNone; at = every ? hits.next(from) : Finder::kNone) {
-        if (static_cast<std::size_t>(end - out) < at - from + lr) return Finder::kNone;
-        out = put(put(out, s + from, at - from), repl, lr);
-        from = at + lf;
+    constexpr std::size_t kNear = 16;
+    const char* const text = search.text;
+    const char* const find = search.find;
+    const std::size_t lf = search.lf;
+    const char first = find[0];
+    const bool every = search.every;
+    // A short replacement goes out as one fixed-size copy of a padded copy of it (a
+    // call per hit would cost more than the hit), where the room allows.
+    char padded[16] = {};
+    const bool short_repl = lr <= sizeof padded;
+    if (short_repl) std::memcpy(padded, repl, lr);
+    std::size_t o = 0, p = 0, tries = kNear;
+    // What the plain loop may spend after memchr's jumps, in compared bytes.
+    std::size_t budget = 2 * ls + kNear * lf;
+    bool searching = ls >= lf;
+    const std::size_t last = searching ? ls - lf : 0;
+    while (searching && p <= last) {
+        if (text[p] == first && rest_equal(text + p, find, lf)) {
+            if (room - o < lr) return kTooLong;
+            if (Write && short_repl && room - o >= sizeof padded)
+                std::memcpy(out + o, padded, sizeof padded);
+            else if (Write)
+                std::memcpy(out + o, repl, lr);
+            o += lr;
+            p += lf;
+            tries = kNear;
+            searching = every;
+            continue;
+        }
+        if (o == room) return kTooLong;
+        if (Write) out[o] = s[p];
+        ++o;
+        ++p;
+        if (--tries == 0 && p <= last) {
+            // memchr to the next place that could start a hit, and the plain loop from
+            // there, while the compares that costs stay within the budget; then memmem,
+            // which stays linear over near misses.
+            const void* found = nullptr;
+            if (budget >= kNear * lf) {
+                budget -= kNear * lf;
+                tries = kNear;
+                found = std::memchr(text + p, first, last + 1 - p);
+            } else {
+                found = memmem(text + p, ls - p, find, lf);
+            }
+            const std::size_t to = found ? static_cast<std::size_t>(static_cast<const char*>(found) - text) : ls;
+            if (room - o < to - p) return kTooLong;
+            if (Write) std::memcpy(out + o, s + p, to - p);
+            o += to - p;
+            p = to;
+        }
     }
-    if (static_cast<std::size_t>(end - out) < ls - from) return Finder::kNone;
-    out = put(out, s + from, ls - from);
-    return static_cast<std::size_t>(out - start);
+    if (room - o < ls - p) return kTooLong;
+    if (Write) std::memcpy(out + o, s + p, ls - p);
+    return o + ls - p;
 }
 
 // The longest result: every lf bytes of s replaced, when repl is the longer;
@@ -108,33 +124,29 @@ std::size_t longest_result(std::size_t ls, std::size_t lf, std::size_t lr, bool 
 // into the block when the longest result fits one, else through a scratch buffer of a
 // block's size; for a C caller into a buffer of the longest result, unless that is far
 // more than s, when the result is measured first.
-char* spliced(const char* s, std::size_t ls, const Finder& hits, std::size_t lf, const char* repl, bool every,
-              bool to_result)
+char* spliced(const char* s, std::size_t ls, const Search& search, const char* repl, bool to_result)
 {
     const std::size_t lr = std::strlen(repl);
-    const std::size_t longest = longest_result(ls, lf, lr, every);
+    const std::size_t lf = search.lf;
+    const std::size_t longest = longest_result(ls, lf, lr, search.every);
     if (to_result && longest <= kMaxText) {
         char* block = static_cast<char*>(new_block());
-        if (block) block[splice_into(block, longest, s, ls, hits, lf, repl, lr, every)] = '\0';
+        if (block) block[splice<true>(block, longest, s, ls, search, repl, lr)] = '\0';
         return block;
     }
     std::size_t room = to_result ? kMaxText : longest;
     if (!to_result && (longest == SIZE_MAX || longest / 4 > ls + kBlockSize)) {
-        room = ls;
-        std::size_t from = 0;
-        for (std::size_t at = hits.next(0); at != Finder::kNone; at = every ? hits.next(from) : Finder::kNone) {
-            if (__builtin_add_overflow(room, lr - lf, &room)) return nullptr;  // lr > lf here
-            from = at + lf;
-        }
+        room = splice<false>(nullptr, kTooLong - 1, s, ls, search, repl, lr);
+        if (room == kTooLong) return nullptr;
     }
     char* out = static_cast<char*>(std::malloc(room + 1));
     if (!out) return nullptr;
-    const std::size_t length = splice_into(out, room, s, ls, hits, lf, repl, lr, every);
+    const std::size_t length = splice<true>(out, room, s, ls, search, repl, lr);
     if (!to_result) {
         out[length] = '\0';
         return out;
     }
-    char* block = length == Finder::kNone ? nullptr : result_text(out, length);
+    char* block = length == kTooLong ? nullptr : result_text(out, length);
     std::free(out);
     return block;
 }
@@ -156,12 +168,12 @@ char* replace_string(const char* s, const char* find, const char* repl, bool eve
     const std::size_t lf = std::strlen(find);
     if (lf == 0) return text_for(to_result, 0, [](char*) {});
     const std::size_t ls = std::strlen(s);
-    if (!ignore_case) return spliced(s, ls, Finder(s, ls, find, lf), lf, repl, every, to_result);
+    if (!ignore_case) return spliced(s, ls, Search{s, find, lf, every}, repl, to_result);
     // Without regard to case the search runs over the capitals of both.
     const Buffer text = capitals(s, ls);
     const Buffer pattern = capitals(find, lf);
     if (!text || !pattern) return nullptr;
-    return spliced(s, ls, Finder(text.get(), ls, pattern.get(), lf), lf, repl, every, to_result);
+    return spliced(s, ls, Search{text.get(), pattern.get(), lf, every}, repl, to_result);
 }
 
 // The bytes of s that keep(byte) accepts, in their order.
@@ -215,7 +227,7 @@ TALVO_EXPORT char* replace(const char* s, const char* find, const char* repl)
     const std::size_t lf = std::strlen(find);
     if (lf == 0) return result_text(s);
     const std::size_t ls = std::strlen(s);
-    return spliced(s, ls, Finder(s, ls, find, lf), lf, repl, true, true);
+    return spliced(s, ls, Search{s, find, lf, true}, repl, true);
 }
 
 // Both entry points go through the hidden worker, so that no symbol of the host
