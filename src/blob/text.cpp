@@ -69,7 +69,8 @@ int* position(BLOBCALLBACK b, const char* pattern, int base, const CharTable* ta
     }
     std::size_t from = 0, done = 0;
     return scan<int>(b, std::max(lp, kFirstScan), [&](char* text, std::size_t length, bool whole) -> std::optional<int*> {
-        // Final bytes stay as they are, so each is mapped once.
+        // Final bytes are never read again, so each is mapped once, in place (the table
+        // keeps white space white space, so the text still ends where its bytes say).
         if (table) map_bytes(text + done, text + done, length - done, *table);
         done = length;
         if (lp <= length) {
