@@ -1,9 +1,11 @@
 // The floors of the UDR path for bench/sql: functions that do no work of their own, in
 // whatever message shape they are declared with. Each writes an empty result of its
 // declared type (0, an empty VARCHAR, or a new empty blob, which is created and
-// closed). Three entry points differ in what they do with their blob arguments, as
+// closed). Four entry points differ in what they do with their blob arguments, as
 // the blob functions must: `floor` leaves them alone, `blob_open` opens and closes
-// each, `blob_info` also reads its segment count, longest segment and total length.
+// each, `blob_info` also reads its segment count, longest segment and total length,
+// `blob_segment` also reads its first segment (at most 256 bytes), the least a
+// function that reads the blob's text pays.
 #include <firebird/Interface.h>
 
 #include <cstring>
@@ -13,7 +15,7 @@ using namespace Firebird;
 
 namespace {
 
-enum class BlobWork { none, open, info };
+enum class BlobWork { none, open, info, segment };
 
 // An argument or result: where it lies in its message, and its type.
 struct Field {
@@ -60,11 +62,16 @@ public:
             bind();
             IBlob* blob = h.attachment->openBlob(status, h.transaction,
                                                  reinterpret_cast<ISC_QUAD*>(input + blob_field.offset), 0, nullptr);
-            if (work_ == BlobWork::info) {
+            if (work_ == BlobWork::info || work_ == BlobWork::segment) {
                 const unsigned char items[] = {isc_info_blob_num_segments, isc_info_blob_max_segment,
                                                isc_info_blob_total_length, isc_info_end};
                 unsigned char answer[64];
                 blob->getInfo(status, sizeof items, items, sizeof answer, answer);
+            }
+            if (work_ == BlobWork::segment) {
+                unsigned char segment[256];
+                unsigned got = 0;
+                blob->getSegment(status, sizeof segment, segment, &got);
             }
             blob->close(status);
         }
@@ -109,7 +116,7 @@ private:
     BlobWork work_;
 };
 
-Factory none(BlobWork::none), open(BlobWork::open), info(BlobWork::info);
+Factory none(BlobWork::none), open(BlobWork::open), info(BlobWork::info), segment(BlobWork::segment);
 FB_BOOLEAN unloaded = FB_FALSE;
 
 }  // namespace
@@ -122,6 +129,7 @@ extern "C" __attribute__((visibility("default"))) FB_BOOLEAN* firebird_udr_plugi
         plugin->registerFunction(&wrapped, "floor", &none);
         plugin->registerFunction(&wrapped, "blob_open", &open);
         plugin->registerFunction(&wrapped, "blob_info", &info);
+        plugin->registerFunction(&wrapped, "blob_segment", &segment);
     } catch (...) {
         ThrowStatusWrapper::catchException(&wrapped);
     }

@@ -23,9 +23,9 @@ struct FreeText {
 };
 using Text = std::unique_ptr<char, FreeText>;
 
-// How far the functions whose answer lies in a prefix read first; twice as far each
-// time the answer is not there yet.
-constexpr std::size_t kFirstScan = 1024;
+// How far the functions whose answer lies in a prefix read first (about one segment as
+// the engine stores a long text); twice as far each time the answer is not there yet.
+constexpr std::size_t kFirstScan = 256;
 
 std::size_t twice(std::size_t n) { return n > SIZE_MAX / 2 ? SIZE_MAX : 2 * n; }
 
