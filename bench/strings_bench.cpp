@@ -3,6 +3,7 @@
 // many hits there are. Two yardsticks for replace(): the plain loop (compare at every
 // byte, copy byte by byte into a working buffer, then into the result), the cost with
 // dense hits; memmem over the text and one copy of it, the least a sparse one costs.
+#include "talvo/functions.h"
 #include "talvo/replace.h"
 #include "talvo/search.h"
 

@@ -1,5 +1,5 @@
 // Physical and mathematical constants.
-#include "talvo/constants.h"
+#include "talvo/functions.h"
 
 #include "convert/units.h"
 

@@ -1,5 +1,5 @@
 // Easter Sunday and the movable feasts, as day offsets from it.
-#include "talvo/feasts.h"
+#include "talvo/functions.h"
 
 #include "date/arith.h"
 #include "date/calendar.h"

@@ -1,7 +1,7 @@
 // Commercial, banker's and cash rounding, integer conversions and money texts.
+#include "talvo/functions.h"
 #include "talvo/rounding.h"
 
-#include "talvo/rounding.h"
 
 #include "frame/call.h"
 

@@ -1,5 +1,5 @@
 // Exponential, logarithms, roots, hyperbolic and area functions, trigonometry.
-#include "talvo/transcendental.h"
+#include "talvo/functions.h"
 
 #include "frame/call.h"
 

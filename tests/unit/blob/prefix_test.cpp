@@ -2,7 +2,8 @@
 // results must be those of the whole text. Each case is checked against the layout a
 // whole read leaves (the bytes, a NUL after the last one that is not white space,
 // zeros after them), built here from the content itself, over many segmentations.
-#include "talvo/blob.h"
+#include "talvo/access.h"
+#include "talvo/functions.h"
 #include "talvo/case.h"
 #include "talvo/replace.h"
 

@@ -1,4 +1,4 @@
-#include "talvo/date.h"
+#include "talvo/functions.h"
 
 #include "date/calendar.h"
 #include "support.h"

@@ -1,4 +1,4 @@
-#include "talvo/feasts.h"
+#include "talvo/functions.h"
 
 #include "date/calendar.h"
 #include "date/feasts.h"

@@ -1,4 +1,5 @@
 #include "talvo/case.h"
+#include "talvo/functions.h"
 #include "talvo/replace.h"
 
 #include "support.h"
