@@ -5,7 +5,7 @@
 #include "frame/blob.h"
 #include "frame/frame.h"
 #include "string/case.h"
-#include "string/text.h"
+#include "string/field.h"
 #include "talvo/replace.h"
 
 #include <algorithm>

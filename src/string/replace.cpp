@@ -5,6 +5,7 @@
 
 #include "frame/frame.h"
 #include "string/case.h"
+#include "string/field.h"
 #include "string/text.h"
 
 #include <algorithm>

@@ -24,9 +24,6 @@ private:
     std::array<bool, 256> member_{};
 };
 
-// Spreadsheet fields hold at most this many bytes between their quotes.
-inline constexpr std::size_t kFieldContent = 31997;
-
 // A text of `length` bytes that fill(out) writes: in a result block when to_result is
 // set (SQL NULL when it would not fit), otherwise in a malloc buffer of length + 1
 // bytes that the caller frees (NULL when it cannot be had).
