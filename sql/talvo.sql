@@ -1191,11 +1191,12 @@ DECLARE EXTERNAL FUNCTION F_LOCAL2UTC
 
 -- Movable feasts
 
--- Easter Sunday of a year (Gregorian calendar), at 00:00:00. A year below 100 is taken as two
--- digits: 81 to 99 are 1981 to 1999, every other (0 to 80, and negative numbers) has 2000
--- added; NULL when the year so taken lies outside 1 to 9999.
+-- Easter Sunday of a year (Gregorian calendar, continued backwards before 1583), at 00:00:00.
+-- A year below 100 is taken as two digits: 81 to 99 are 1981 to 1999, every other (0 to 80,
+-- and negative numbers) has 2000 added; NULL when the year so taken lies outside 1 to 9999.
 -- example: F_OSTERDATUM(2010) = timestamp '2010-04-04 00:00:00'
 -- example: F_OSTERDATUM(1954) = timestamp '1954-04-18 00:00:00'
+-- example: F_OSTERDATUM(1499) = timestamp '1499-04-09 00:00:00'
 -- example: F_OSTERDATUM(99) = timestamp '1999-04-04 00:00:00'
 -- example: F_OSTERDATUM(10000) = NULL
 DECLARE EXTERNAL FUNCTION F_OSTERDATUM
@@ -1565,12 +1566,16 @@ DECLARE EXTERNAL FUNCTION F_SOFTROUND
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'softround' MODULE_NAME 'talvo';
 
--- The value rounded to the given number of decimal places by banker's rounding: an exact half
--- goes to the even neighbour. There is no tolerance below the half, so a value stored just
--- below it (1.005) rounds down.
+-- The value rounded to the given number of decimal places by banker's rounding: a half goes
+-- to the even neighbour. The half is looked for in the value scaled by the power of ten and
+-- rounded to a double, not in the decimal text: 2.675, stored as 2.67499999999999982...,
+-- scales to exactly 267.5 and goes to 268 (2.68), as 2.665 goes to 266 (2.66); 1.005, stored
+-- as 1.00499999999999989..., scales to 100.49999999999999 and rounds down to 1.
 -- example: F_ROUNDTOEVEN(2.5, 0) = 2
 -- example: F_ROUNDTOEVEN(3.5, 0) = 4
 -- example: F_ROUNDTOEVEN(0.125, 2) = 0.12
+-- example: F_ROUNDTOEVEN(2.675, 2) = 2.68
+-- example: F_ROUNDTOEVEN(2.665, 2) = 2.66
 -- example: F_ROUNDTOEVEN(1.005, 2) = 1
 DECLARE EXTERNAL FUNCTION F_ROUNDTOEVEN
   DOUBLE PRECISION NULL, INTEGER NULL
@@ -2772,12 +2777,21 @@ DECLARE EXTERNAL FUNCTION F_SOUNDEX
   RETURNS CSTRING(5) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'soundex' MODULE_NAME 'talvo';
 
--- A phonetic key for German names, so that spelling variants get the same key: groups and
--- letters that sound alike are written alike (ei, ey and ai as AY; ü, i and j as Y; ph, f and
--- w as V), E and H are dropped, and a letter repeated in a row counts once.
+-- A phonetic key for German names, so that spelling variants get the same key. The name is
+-- upper-cased and only A to Z, Ä, Ö and Ü are kept (ß, digits, blanks and other accented
+-- letters are dropped). Letter pairs are rewritten from left to right, each on the text as
+-- the pairs before left it: sc, sz, cz, tz, ts and ds as C (so sch gives C), ks as X, qu as
+-- CV, pf and ph as V, ue as Y, ae as E, oe as Ö, ei and ey as AY, eu as OY, au as AU, ou as
+-- U. Then single letters: z, k, g and q as C; ä as E; ü, i and j as Y; f and w as V; p as B;
+-- t as D. Only A B C D L M N O R S U V X Y Ö stay, so E and H are dropped (and with E every ä
+-- and ae), and a letter repeated in a row counts once.
 -- example: F_GSOUNDEX('Müller') = 'MYLR'
 -- example: F_GSOUNDEX('Mueller') = 'MYLR'
 -- example: F_GSOUNDEX('Meier') = 'MAYR'
+-- example: F_GSOUNDEX('Schmidt') = 'CMYD'
+-- example: F_GSOUNDEX('Fischer') = 'VYCR'
+-- example: F_GSOUNDEX('Ähre') = 'R'
+-- example: F_GSOUNDEX('Strauß') = 'SDRAU'
 DECLARE EXTERNAL FUNCTION F_GSOUNDEX
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT

@@ -2,7 +2,6 @@
 #include "talvo/functions.h"
 #include "talvo/rounding.h"
 
-
 #include "frame/call.h"
 
 #include <cmath>

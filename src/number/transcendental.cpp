@@ -9,8 +9,6 @@ using namespace talvo;
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-
 double radians(double degrees) { return round_to_double(extended(degrees) / 180 * kPi); }
 double degrees(extended radians) { return round_to_double(radians / kPi * 180); }
 double reciprocal(double v) { return round_to_double(1 / extended(v)); }

@@ -86,13 +86,6 @@ std::vector<Field> fields_of(ThrowStatusWrapper* status, Firebird::IMessageMetad
     return fields;
 }
 
-const Routine* find_routine(const char* name)
-{
-    const Routine* r = std::find_if(routines_begin(), routines_end(),
-                                    [name](const Routine& r) { return std::strcmp(r.name, name) == 0; });
-    return r == routines_end() ? nullptr : r;
-}
-
 // --- errors
 
 SqlError SqlError::message(std::string text)

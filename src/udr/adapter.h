@@ -37,7 +37,6 @@ struct Routine {
 // Every routine of the module, in the order of the declarations.
 const Routine* routines_begin();
 const Routine* routines_end();
-const Routine* find_routine(const char* name);
 
 // A field of a message as the engine lays it out (IMessageMetadata).
 struct Field {
