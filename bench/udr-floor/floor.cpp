@@ -34,7 +34,8 @@ Field field(ThrowStatusWrapper* status, IMessageMetadata* message, unsigned i)
 
 class Floor final : public IExternalFunctionImpl<Floor, ThrowStatusWrapper> {
 public:
-    Floor(BlobWork work, std::vector<Field> blobs, Field result) : work_(work), blobs_(std::move(blobs)), result_(result)
+    Floor(BlobWork work, std::vector<Field> blobs, Field result)
+        : work_(work), blobs_(std::move(blobs)), result_(result)
     {
     }
     void dispose() override { delete this; }
@@ -98,7 +99,9 @@ class Factory final : public IUdrFunctionFactoryImpl<Factory, ThrowStatusWrapper
 public:
     explicit Factory(BlobWork work) : work_(work) {}
     void dispose() override {}
-    void setup(ThrowStatusWrapper*, IExternalContext*, IRoutineMetadata*, IMetadataBuilder*, IMetadataBuilder*) override {}
+    void setup(ThrowStatusWrapper*, IExternalContext*, IRoutineMetadata*, IMetadataBuilder*, IMetadataBuilder*) override
+    {
+    }
     IExternalFunction* newItem(ThrowStatusWrapper* status, IExternalContext*, IRoutineMetadata* metadata) override
     {
         IMessageMetadata* in = metadata->getInputMetadata(status);
@@ -122,7 +125,7 @@ FB_BOOLEAN unloaded = FB_FALSE;
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) FB_BOOLEAN* firebird_udr_plugin(IStatus* status, FB_BOOLEAN*,
-                                                                                   IUdrPlugin* plugin)
+                                                                                  IUdrPlugin* plugin)
 {
     ThrowStatusWrapper wrapped(status);
     try {

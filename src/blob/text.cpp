@@ -69,19 +69,20 @@ int* position(BLOBCALLBACK b, const char* pattern, int base, const CharTable* ta
         pattern = mapped.get();
     }
     std::size_t from = 0, done = 0;
-    return scan<int>(b, std::max(lp, kFirstScan), [&](char* text, std::size_t length, bool whole) -> std::optional<int*> {
-        // Final bytes are never read again, so each is mapped once, in place (the table
-        // keeps white space white space, so the text still ends where its bytes say).
-        if (table) map_bytes(text + done, text + done, length - done, *table);
-        done = length;
-        if (lp <= length) {
-            if (const void* hit = memmem(text + from, length - from, pattern, lp))
-                return result(static_cast<int>(static_cast<const char*>(hit) - text) + base);
-            from = length - lp + 1;
-        }
-        if (whole) return result(base - 1);
-        return std::nullopt;
-    });
+    return scan<int>(b, std::max(lp, kFirstScan),
+                     [&](char* text, std::size_t length, bool whole) -> std::optional<int*> {
+                         // Final bytes are never read again, so each is mapped once, in place (the table
+                         // keeps white space white space, so the text still ends where its bytes say).
+                         if (table) map_bytes(text + done, text + done, length - done, *table);
+                         done = length;
+                         if (lp <= length) {
+                             if (const void* hit = memmem(text + from, length - from, pattern, lp))
+                                 return result(static_cast<int>(static_cast<const char*>(hit) - text) + base);
+                             from = length - lp + 1;
+                         }
+                         if (whole) return result(base - 1);
+                         return std::nullopt;
+                     });
 }
 
 // Up to count bytes from position start of the blob's bytes (total length T, trailing
@@ -91,7 +92,8 @@ char* range(BLOBCALLBACK b, std::int64_t start, std::int64_t count)
     if (blob_null(b)) return nullptr;
     const auto total = static_cast<std::int64_t>(blob_length(b));
     const auto from = static_cast<std::size_t>(std::clamp<std::int64_t>(start, 0, total));
-    const auto length = static_cast<std::size_t>(std::clamp<std::int64_t>(count, 0, total - static_cast<std::int64_t>(from)));
+    const auto length =
+        static_cast<std::size_t>(std::clamp<std::int64_t>(count, 0, total - static_cast<std::int64_t>(from)));
     BlobText text(b);
     if (!text.reach(from + length)) return nullptr;
     // Past the bytes read the buffer is zeros, as the blob ended there.

@@ -134,9 +134,9 @@ void copy_blob(const blobcallback* b, const blobcallback* out)
     if (total == 0) return;
     // Pieces as long as the record's longest segment, so segments are copied whole.
     const long longest = b->blob_max_segment;
-    const std::size_t chunk =
-        std::min(total, longest > 0 && static_cast<std::size_t>(longest) < kMaxSegment ? static_cast<std::size_t>(longest)
-                                                                                        : kMaxSegment);
+    const std::size_t chunk = std::min(total, longest > 0 && static_cast<std::size_t>(longest) < kMaxSegment
+                                                  ? static_cast<std::size_t>(longest)
+                                                  : kMaxSegment);
     char* scratch = static_cast<char*>(std::malloc(chunk));
     if (!scratch) return;
     read_segments(

@@ -164,8 +164,7 @@ Buffer capitals(const char* s, std::size_t n)
     return out;
 }
 
-char* replace_string(const char* s, const char* find, const char* repl, bool every, bool ignore_case,
-                     bool to_result)
+char* replace_string(const char* s, const char* find, const char* repl, bool every, bool ignore_case, bool to_result)
 {
     const std::size_t lf = std::strlen(find);
     if (lf == 0) return text_for(to_result, 0, [](char*) {});

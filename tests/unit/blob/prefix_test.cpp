@@ -147,7 +147,8 @@ void check_all(const Reader& read, const std::string& other)
         }
     for (int n : places) {
         EXPECT_EQ(read([&](BLOBCALLBACK b) { return blobleft(b, &n); }), expected.range(0, n)) << "left " << n;
-        EXPECT_EQ(read([&](BLOBCALLBACK b) { return blobright(b, &n); }), expected.range(total - n, n)) << "right " << n;
+        EXPECT_EQ(read([&](BLOBCALLBACK b) { return blobright(b, &n); }), expected.range(total - n, n))
+            << "right " << n;
     }
     for (int n : {-1, 0, 1, 2, 3, 4, 7, 1000000})
         EXPECT_EQ(read([&](BLOBCALLBACK b) { return blobline(b, &n); }), expected.line(n)) << "line " << n;
@@ -175,7 +176,8 @@ void check_all(const Reader& read, const std::string& other)
         const int order = std::strcmp(theirs.text.c_str(), expected.text.c_str());
         for (const Reader& against : {Reader(second, cut(second, {3})), Reader(second, cut(second, {65535}))}) {
             FakeBlob a(read.segments()), b(against.segments());
-            EXPECT_EQ(take(b_strcmp(a.record(), b.record())), order) << "b_strcmp with '" << second.substr(0, 40) << "'";
+            EXPECT_EQ(take(b_strcmp(a.record(), b.record())), order)
+                << "b_strcmp with '" << second.substr(0, 40) << "'";
             FakeBlob c(read.segments()), d(against.segments());
             EXPECT_EQ(take(blobcompare(c.record(), d.record())), order == 0 ? 1 : 0);
             FakeBlob e(read.segments()), f(against.segments());
@@ -202,14 +204,14 @@ std::vector<std::string> long_contents()
     found.replace(150000, 5, "FOUND");
     return {
         found,
-        x + std::string(300, ' ') + "\n",                    // the whole text just fits
-        x + std::string(300, ' ') + "y",                     // the whole text does not
-        "ab" + std::string(70000, ' ') + "c",                // a long run of blanks inside
-        "ab" + std::string(70000, ' '),                      // and at the end
+        x + std::string(300, ' ') + "\n",  // the whole text just fits
+        x + std::string(300, ' ') + "y",  // the whole text does not
+        "ab" + std::string(70000, ' ') + "c",  // a long run of blanks inside
+        "ab" + std::string(70000, ' '),  // and at the end
         std::string(40000, '\r') + std::string(40000, 'q'),  // the field takes no carriage return
-        "a\n" + x + "\r\nb",                                 // a line of 32,767 bytes after its CR goes
-        "a\n" + x + "y\r\nb",                                // one byte more
-        "a\n" + x + "yy",                                    // a last line too long
+        "a\n" + x + "\r\nb",  // a line of 32,767 bytes after its CR goes
+        "a\n" + x + "y\r\nb",  // one byte more
+        "a\n" + x + "yy",  // a last line too long
         std::string(70000, 'a') + std::string("\0 b", 3) + std::string(70000, ' '),
         std::string(1000, 'a') + "A b" + std::string(5000, ' ') + "q " + std::string(65535, '\t') + "z",
     };
