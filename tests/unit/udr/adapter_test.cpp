@@ -160,6 +160,11 @@ public:
         release();
     }
     int seek(ThrowStatusWrapper*, int, int) override { return 0; }
+#ifdef TALVO_IBLOB_DEPRECATED_CLOSE
+    // Newer interfaces keep the old cancel and close beside the ones that release.
+    void deprecatedCancel(ThrowStatusWrapper* status) override { cancel(status); }
+    void deprecatedClose(ThrowStatusWrapper* status) override { close(status); }
+#endif
 
     int references = 1;
     unsigned fail_at_read = ~0u;
