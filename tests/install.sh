@@ -4,7 +4,9 @@
 #            only the installed UDF directory, or only the installed UDR directory; the
 #            installed scripts run, queried through the embedded engine;
 #   package: cpack -G DEB, and the package's file list holds the module and the scripts
-#            where Firebird and the README look for them.
+#            where Firebird and the README look for them, depending on the server of
+#            the Firebird it was built against (scripts/firebird-layout, with the
+#            build's Firebird_ROOT in the environment).
 set -eu
 what=$1
 build=$2
@@ -48,7 +50,7 @@ destdir)
   export FIREBIRD="$tmp/root-udf"
   "$isql" -q -bail -i "$share/talvo-drop.sql" "$tmp/script.fdb" </dev/null
   for db in script script-udr; do
-    [ "$(query "$tmp/$db.fdb" "(SELECT COUNT(*) FROM RDB\$FUNCTIONS)")" = 0 ] || fail "installed drop script ($db)"
+    [ "$(query "$tmp/$db.fdb" "(SELECT COUNT(*) FROM RDB\$FUNCTIONS WHERE RDB\$SYSTEM_FLAG = 0)")" = 0 ] || fail "installed drop script ($db)"
   done
   ;;
 package)
@@ -64,7 +66,14 @@ package)
   done
   grep -q -x -- "-rwxr-xr-x ./usr/share/talvo/declare" "$tmp/files" || fail "declare missing or not executable"
   [ "$(dpkg-deb -f "$deb" Package)" = talvo ] || fail "package name"
-  dpkg-deb -f "$deb" Depends | grep -q '^firebird3.0-server, ' || fail "not depending on firebird3.0-server"
+  # Debian's server of the Firebird built against; a release layout is no package.
+  . "$source/scripts/firebird-layout"
+  depends=$(dpkg-deb -f "$deb" Depends)
+  if [ -n "$fb_server_package" ]; then
+    case $depends in "$fb_server_package, "*) ;; *) fail "depends on '$depends', not first on $fb_server_package" ;; esac
+  else
+    case $depends in *firebird*) fail "a release layout's package depends on '$depends'" ;; esac
+  fi
   ;;
 *)
   fail "unknown mode $what"
