@@ -1,8 +1,9 @@
-// udf_face_probe COMMAND...: runs COMMAND (the UDF face's SQL suite) unless the engine
-// itself crashes on a legacy external function call. A child process creates a throwaway
-// database in TALVO_DB_DIR, declares plusone (udf_probe.so, beside talvo.so) and calls it.
-// If the child dies from a signal, the suite is skipped with that reason (exit 77, which
-// ctest reports as skipped); any other outcome runs the suite, which reports for itself.
+// udf_face_probe NAME ROOT COMMAND...: runs COMMAND (a test that calls legacy UDFs) unless
+// the engine itself crashes on a legacy external function call. A child process, with the
+// private Firebird root ROOT, creates a throwaway database there, declares plusone
+// (udf_probe.so, beside talvo.so, which ROOT's UdfAccess admits) and calls it. If the
+// child dies from a signal, NAME is skipped with that reason (exit 77, which ctest reports
+// as skipped); any other outcome runs COMMAND, which reports for itself.
 #include <ibase.h>
 
 #include <csignal>
@@ -37,8 +38,11 @@ void immediate(isc_db_handle* db, isc_tr_handle* tr, const std::string& sql, XSQ
 }
 
 // The child: every exit is _exit, so nothing of the engine runs after the answer.
-[[noreturn]] void probe(const std::string& path)
+[[noreturn]] void probe(const std::string& root, const std::string& path)
 {
+    setenv("FIREBIRD", root.c_str(), 1);
+    const std::string lock = root + "/lock";
+    if (access(lock.c_str(), W_OK) == 0) setenv("FIREBIRD_LOCK", lock.c_str(), 1);
     ISC_STATUS_ARRAY status;
     isc_db_handle db = 0;
     isc_tr_handle tr = 0;
@@ -72,19 +76,19 @@ void immediate(isc_db_handle* db, isc_tr_handle* tr, const std::string& sql, XSQ
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: udf_face_probe COMMAND [ARGUMENT...]\n");
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: udf_face_probe NAME ROOT COMMAND [ARGUMENT...]\n");
         return 2;
     }
-    const char* dir = std::getenv("TALVO_DB_DIR");
-    const std::string path = std::string(dir && *dir ? dir : ".") + "/udf_probe.fdb";
+    const std::string root = argv[2];
+    const std::string path = root + "/udf_probe-" + std::to_string(getpid()) + ".fdb";
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child < 0) {
         std::perror("udf probe: fork");
         return 1;
     }
-    if (child == 0) probe(path);
+    if (child == 0) probe(root, path);
     int status = 0;
     if (waitpid(child, &status, 0) != child) {
         std::perror("udf probe: waitpid");
@@ -92,13 +96,13 @@ int main(int argc, char** argv)
     }
     std::remove(path.c_str());  // a failing child leaves it behind
     if (WIFSIGNALED(status)) {
-        std::printf("UDF face skipped: this Firebird engine crashes (%s) on the first call of any legacy "
+        std::printf("skipped: %s: this Firebird engine crashes (%s) on the first call of any legacy "
                     "external function, even the one-line plusone of udf_probe.so, which is not talvo's; "
-                    "the UDF face is tested again as soon as that call works.\n",
-                    strsignal(WTERMSIG(status)));
+                    "it runs again as soon as that call works.\n",
+                    argv[1], strsignal(WTERMSIG(status)));
         return skipped;
     }
-    execv(argv[1], argv + 1);
+    execv(argv[3], argv + 3);
     std::perror("udf probe: exec");
     return 1;
 }
