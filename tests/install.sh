@@ -37,7 +37,8 @@ destdir)
     db=$tmp/$face.fdb
     echo "CREATE DATABASE '$db' DEFAULT CHARACTER SET UTF8;" | "$isql" -q
     case $face in
-    declare) "$share/declare" --isql "$isql" "$db" | grep -q ' 522 declared (UDF' || fail "installed declare" ;;
+    # without --isql: the installed declare finds isql through its lib/firebird-layout
+    declare) "$share/declare" "$db" | grep -q ' 522 declared (UDF' || fail "installed declare" ;;
     declare-udr) "$share/declare" --udr --isql "$isql" "$db" | grep -q ' 522 declared (UDR' || fail "installed declare --udr" ;;
     script) "$isql" -q -ch UTF8 -bail -i "$share/talvo.sql" "$db" </dev/null ;;
     script-udr) "$isql" -q -ch UTF8 -bail -i "$share/talvo-udr.sql" "$db" </dev/null ;;
@@ -60,7 +61,7 @@ package)
   dpkg-deb -c "$deb" | awk '{ print $1, $6 }' > "$tmp/files"
   for f in "$udfdir/talvo.so" "$udrdir/talvo.so" "$udrdir/libtalvo.so" /usr/share/talvo/talvo.sql \
       /usr/share/talvo/talvo-drop.sql /usr/share/talvo/talvo-udr.sql /usr/share/talvo/talvo-udr-drop.sql \
-      /usr/share/talvo/lib/declarations.py /usr/share/talvo/lib/udr_face.py /usr/share/talvo/lib/generate.py \
+      /usr/share/talvo/lib/declarations.py /usr/share/talvo/lib/udr_face.py /usr/share/talvo/lib/generate.py /usr/share/talvo/lib/firebird-layout \
       /usr/share/talvo/lib/talvo.sql; do
     grep -q -x -- "-rw-r--r-- \.$f" "$tmp/files" || fail "$f missing from the package (or not 0644)"
   done
