@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,8 +42,10 @@ void immediate(isc_db_handle* db, isc_tr_handle* tr, const std::string& sql, XSQ
 [[noreturn]] void probe(const std::string& root, const std::string& path)
 {
     setenv("FIREBIRD", root.c_str(), 1);
+    // A lock directory of the root's own: the system's belongs to whoever ran first.
     const std::string lock = root + "/lock";
-    if (access(lock.c_str(), W_OK) == 0) setenv("FIREBIRD_LOCK", lock.c_str(), 1);
+    mkdir(lock.c_str(), 0700);
+    setenv("FIREBIRD_LOCK", lock.c_str(), 1);
     ISC_STATUS_ARRAY status;
     isc_db_handle db = 0;
     isc_tr_handle tr = 0;
