@@ -16,6 +16,8 @@ isql=$5
 source=$(cd "$(dirname "$0")/.." && pwd)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+# A lock directory of its own: the system's belongs to whoever used it first.
+export FIREBIRD_LOCK="$tmp/lock"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # query DATABASE EXPRESSION: the value, through the embedded engine in UTF8.
