@@ -19,6 +19,8 @@ trap 'rm -rf "$tmp"' EXIT
 # A lock directory of its own: the system's belongs to whoever used it first.
 export FIREBIRD_LOCK="$tmp/lock"
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# The number of functions that sql/talvo.sql declares.
+count=$("${PYTHON:-python3}" "$source/scripts/declarations.py" count "$source/sql/talvo.sql")
 
 # query DATABASE EXPRESSION: the value, through the embedded engine in UTF8.
 query() {
@@ -30,6 +32,7 @@ case $what in
 destdir)
   DESTDIR=$tmp/dest cmake --install "$build" --prefix /usr >/dev/null
   share=$tmp/dest/usr/share/talvo
+  [ -s "$tmp/dest/usr/share/doc/talvo/functions.md" ] || fail "the function reference is not installed"
   "$source/scripts/make-fbroot" "$tmp/root-udf" "$tmp/dest$udfdir"
   "$source/scripts/make-fbroot" "$tmp/root-udr" "$tmp/dest$udrdir"
   export ISC_USER=SYSDBA
@@ -39,9 +42,13 @@ destdir)
     db=$tmp/$face.fdb
     echo "CREATE DATABASE '$db' DEFAULT CHARACTER SET UTF8;" | "$isql" -q
     case $face in
-    # without --isql: the installed declare finds isql through its lib/firebird-layout
-    declare) "$share/declare" "$db" | grep -q ' 522 declared (UDF' || fail "installed declare" ;;
-    declare-udr) "$share/declare" --udr --isql "$isql" "$db" | grep -q ' 522 declared (UDR' || fail "installed declare --udr" ;;
+    declare|declare-udr)
+      # the UDF face without --isql: the installed declare finds isql through its
+      # lib/firebird-layout
+      case $face in *-udr) set -- --udr --isql "$isql"; kind=UDR ;; *) set --; kind=UDF ;; esac
+      out=$("$share/declare" "$@" "$db") || fail "installed declare $*: $out"
+      echo "$out" | grep -q " $count declared ($kind" ||
+        fail "installed declare $*: expected \"$count declared ($kind\" (the functions of sql/talvo.sql), got: $out" ;;
     script) "$isql" -q -ch UTF8 -bail -i "$share/talvo.sql" "$db" </dev/null ;;
     script-udr) "$isql" -q -ch UTF8 -bail -i "$share/talvo-udr.sql" "$db" </dev/null ;;
     esac
@@ -68,6 +75,7 @@ package)
     grep -q -x -- "-rw-r--r-- \.$f" "$tmp/files" || fail "$f missing from the package (or not 0644)"
   done
   grep -q -x -- "-rwxr-xr-x ./usr/share/talvo/declare" "$tmp/files" || fail "declare missing or not executable"
+  grep -q -x -- "-rw-r--r-- ./usr/share/doc/talvo/functions.md" "$tmp/files" || fail "the function reference missing from the package"
   [ "$(dpkg-deb -f "$deb" Package)" = talvo ] || fail "package name"
   # Debian's server of the Firebird built against; a release layout is no package.
   . "$source/scripts/firebird-layout"

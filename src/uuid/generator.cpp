@@ -1,6 +1,7 @@
 // Random (version 4) and time-based (version 1) UUIDs. The version 1 generator keeps
 // its clock state in memory under one lock and mirrors it in a small state file, so
 // that the next process continues its clock sequence.
+#include "talvo/functions.h"
 #include "talvo/uuid.h"
 
 #include "uuid/generator.h"

@@ -1,6 +1,7 @@
 // A fresh process that makes version 1 UUIDs for a fixed node and prints their text
 // forms, one a line (as many as its argument says, default 1): the tests of the state
 // file run it one after the other to see the clock sequence carried between processes.
+#include "talvo/functions.h"
 #include "talvo/uuid.h"
 
 #include "uuid/generator.h"

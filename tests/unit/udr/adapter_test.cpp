@@ -8,10 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -41,17 +43,8 @@ public:
     }
     unsigned add(Kind k, unsigned text_length = 32)
     {
-        switch (k) {
-        case Kind::Integer: return add(SQL_LONG, 4);
-        case Kind::Smallint: return add(SQL_SHORT, 2);
-        case Kind::Double: return add(SQL_DOUBLE, 8);
-        case Kind::Timestamp: return add(SQL_TIMESTAMP, 8);
-        case Kind::Date: return add(SQL_TYPE_DATE, 4);
-        case Kind::Time: return add(SQL_TYPE_TIME, 4);
-        case Kind::Text: return add(SQL_VARYING, text_length, 21);
-        case Kind::Blob: return add(SQL_BLOB, 8);
-        }
-        return 0;
+        const MessageType& t = message_type(k);
+        return k == Kind::Text ? add(t.type, text_length, 21) : add(t.type, t.size);
     }
 
     template <class T>
@@ -238,10 +231,11 @@ protected:
     UdrAdapter() : raw_(Firebird::fb_get_master_interface()->getStatus()), status_(raw_) {}
     ~UdrAdapter() override { raw_->dispose(); }
 
-    const Routine& routine(const char* name)
+    static const Routine& routine(const char* name)
     {
-        const Routine* r = find_routine(name);
-        EXPECT_NE(r, nullptr) << name;
+        const Routine* r = std::find_if(routines_begin(), routines_end(),
+                                        [name](const Routine& r) { return std::strcmp(r.name, name) == 0; });
+        if (r == routines_end()) throw std::invalid_argument(std::string("no routine ") + name);
         return *r;
     }
 
