@@ -99,10 +99,11 @@ int main(int argc, char** argv)
     }
     std::remove(path.c_str());  // a failing child leaves it behind
     if (WIFSIGNALED(status)) {
-        std::printf("skipped: %s: this Firebird engine crashes (%s) on the first call of any legacy "
-                    "external function, even the one-line plusone of udf_probe.so, which is not talvo's; "
-                    "it runs again as soon as that call works.\n",
-                    argv[1], strsignal(WTERMSIG(status)));
+        std::printf(
+            "skipped: %s: this Firebird engine crashes (%s) on the first call of any legacy "
+            "external function, even the one-line plusone of udf_probe.so, which is not talvo's; "
+            "it runs again as soon as that call works.\n",
+            argv[1], strsignal(WTERMSIG(status)));
         return skipped;
     }
     execv(argv[3], argv + 3);
