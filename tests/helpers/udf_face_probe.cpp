@@ -106,7 +106,7 @@ int main(int argc, char** argv)
             argv[1], strsignal(WTERMSIG(status)));
         return skipped;
     }
-    execv(argv[3], argv + 3);
+    execvp(argv[3], argv + 3);
     std::perror("udf probe: exec");
     return 1;
 }
