@@ -1,6 +1,7 @@
 // Random (version 4) and time-based (version 1) UUIDs. The version 1 generator keeps
-// its clock state in memory under one lock and mirrors it in a small state file, so
-// that the next process continues its clock sequence.
+// its clock state in memory under one lock; the clock sequences of hardware addresses
+// are taken from a small state file under an advisory lock, so that every generator on
+// the machine (other processes, other copies of the module) holds its own.
 #include "talvo/uuid.h"
 
 #include "uuid/generator.h"
@@ -11,6 +12,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
+#include <pthread.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,29 +22,47 @@ using namespace talvo;
 namespace {
 
 constexpr std::uint64_t kMaxPerTick = 1024;          // extra UUIDs one clock reading may give
-constexpr std::uint64_t kSaveInterval = 100000000;   // ten seconds of UUID time
+constexpr std::uint64_t kReservation = 100000000;    // ten seconds of UUID time
 constexpr std::size_t kStateSize = 16;
 constexpr std::size_t kNodeSize = 6;
+constexpr std::size_t kLeases = 4;                   // nodes in use at once (two in practice)
 
 // Guards everything below: the node caches and the version 1 clock state.
 std::mutex generator_mutex;
+
+std::uint64_t (*clock_source)() = uuid_time_now;
+int (*hardware_source)(unsigned char mac[6]) = [](unsigned char mac[6]) { return hardware_address(mac); };
 
 struct NodeCache {
     unsigned char rand_node[kNodeSize];
     bool rand_inited = false;
     unsigned char real_node[kNodeSize];
     bool real_inited = false;
+    bool real_is_hardware = false;
 };
 NodeCache nodes;
+
+// The clock sequence this generator holds for one node. A hardware address is shared
+// with every other generator on the machine (other processes, other copies of the
+// module): its sequence is taken from the state file under the file's lock, one past
+// the last one taken, so no two live generators hold the same. A random node is this
+// generator's alone and needs no file.
+struct Lease {
+    bool used = false;                   // the slot belongs to `node`
+    bool valid = false;                  // the sequence may be used (not since the clock went back)
+    bool shared = false;
+    bool filed = false;                  // taken from the state file under its lock
+    unsigned char node[kNodeSize];
+    std::uint16_t seq = 0;
+    std::uint64_t reserved_until = 0;    // the state file holds at least this time
+};
 
 struct ClockState {
     std::uint64_t time_last = 0;     // clock reading of the last UUID
     std::uint64_t time_given = 0;    // UUID time of the last UUID
     std::uint64_t uuids_this_tick = 0;
-    UuidState st{};
-    bool state_read = false;
-    bool next_save_set = false;
-    std::uint64_t next_save = 0;
+    Lease leases[kLeases];
+    std::size_t next_lease = 0;      // the slot a new node takes when all are in use
 };
 ClockState v1;
 
@@ -60,27 +81,30 @@ const unsigned char* random_node_identifier()
 const unsigned char* real_node_identifier()
 {
     if (!nodes.real_inited) {
-        if (hardware_address(nodes.real_node) != 0)
-            std::memcpy(nodes.real_node, random_node_identifier(), kNodeSize);
+        nodes.real_is_hardware = hardware_source(nodes.real_node) == 0;
+        if (!nodes.real_is_hardware) std::memcpy(nodes.real_node, random_node_identifier(), kNodeSize);
         nodes.real_inited = true;
     }
     return nodes.real_node;
 }
 
-void node_identifier(unsigned char node[kNodeSize], bool random_node)
+// The node and whether other generators may use it too.
+bool node_identifier(unsigned char node[kNodeSize], bool random_node)
 {
     std::memcpy(node, random_node ? random_node_identifier() : real_node_identifier(), kNodeSize);
+    return !random_node && nodes.real_is_hardware;
 }
 
 // The UUID time of the next UUID: past the last one given, never more than 1024
 // ahead of the clock (the generator waits for the clock instead), and back with the
-// clock when it was set back.
+// clock when it was set back; then every node takes a new clock sequence.
 std::uint64_t next_uuid_time()
 {
-    std::uint64_t t = uuid_time_now();
+    std::uint64_t t = clock_source();
     for (;;) {
         if (t < v1.time_last) {
             v1.uuids_this_tick = 0;
+            for (Lease& l : v1.leases) l.valid = false;
             break;
         }
         const std::uint64_t next = std::max(t, v1.time_given + 1);
@@ -88,7 +112,7 @@ std::uint64_t next_uuid_time()
             v1.uuids_this_tick = next - t;
             break;
         }
-        t = uuid_time_now();
+        t = clock_source();
     }
     v1.time_last = t;
     v1.time_given = t + v1.uuids_this_tick;
@@ -102,44 +126,145 @@ std::uint16_t fresh_clock_seq()
     return seq;
 }
 
-// The saved sequence for the same node, one up when the clock went back; a fresh one
-// for another node, or while no state could be read.
-std::uint16_t clock_sequence(std::uint64_t time, const unsigned char node[kNodeSize])
-{
-    if (!v1.state_read) {
-        const std::optional<UuidState> saved = read_uuid_state(uuid_state_path());
-        if (!saved) return fresh_clock_seq();
-        v1.st = *saved;
-        v1.state_read = true;
+// An exclusive advisory lock on the state file's sibling "<path>.lock", held while the
+// object lives. flock, not fcntl: its lock belongs to the open file, so two copies of
+// the module in one process exclude each other too. A lock file that is a link, not a
+// regular file or another user's is not used.
+class StateLock {
+public:
+    explicit StateLock(const std::string& path)
+    {
+        fd_ = open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+        if (fd_ < 0) return;
+        struct stat info;
+        int r = -1;
+        if (fstat(fd_, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid())
+            while ((r = flock(fd_, LOCK_EX)) != 0 && errno == EINTR) {
+            }
+        if (r != 0) {
+            close(fd_);
+            fd_ = -1;
+        }
     }
-    if (std::memcmp(v1.st.node, node, kNodeSize) != 0) return fresh_clock_seq();
-    if (time < v1.st.timestamp) return static_cast<std::uint16_t>(v1.st.clock_seq + 1);
-    return v1.st.clock_seq;
+    ~StateLock()
+    {
+        if (fd_ >= 0) close(fd_);   // releases the lock
+    }
+    StateLock(const StateLock&) = delete;
+    StateLock& operator=(const StateLock&) = delete;
+    bool held() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+
+// Takes a clock sequence for the lease's node, and reserves UUID time up to
+// `reserve` in the state file: the saved time is never behind a UUID handed out, so
+// a generator that starts later, or after the clock was set back, sees it.
+void take_sequence(Lease& lease, std::uint64_t reserve)
+{
+    const std::uint16_t local = lease.used ? static_cast<std::uint16_t>(lease.seq + 1) : fresh_clock_seq();
+    lease.used = true;
+    lease.filed = false;
+    lease.seq = local;
+    lease.reserved_until = reserve;
+    if (!lease.shared) return;
+    const std::string path = uuid_state_path();
+    const StateLock lock(path);
+    if (!lock.held()) return;   // no shared state: a sequence of our own
+    const std::optional<UuidState> saved = read_uuid_state(path);
+    const bool same = saved && std::memcmp(saved->node, lease.node, kNodeSize) == 0;
+    if (same) lease.seq = static_cast<std::uint16_t>(saved->clock_seq + 1);
+    UuidState st{};
+    st.timestamp = same ? std::max(saved->timestamp, reserve) : reserve;
+    std::memcpy(st.node, lease.node, kNodeSize);
+    st.clock_seq = lease.seq;
+    lease.filed = write_uuid_state(path, st);
+}
+
+// Moves the reservation on; the sequence in the file stays the last one taken.
+void extend_reservation(Lease& lease, std::uint64_t reserve)
+{
+    const std::string path = uuid_state_path();
+    const StateLock lock(path);
+    lease.reserved_until = reserve;   // an unwritable file is tried again a reservation later
+    if (!lock.held()) return;
+    const std::optional<UuidState> saved = read_uuid_state(path);
+    const bool same = saved && std::memcmp(saved->node, lease.node, kNodeSize) == 0;
+    UuidState st{};
+    st.timestamp = same ? std::max(saved->timestamp, reserve) : reserve;
+    std::memcpy(st.node, lease.node, kNodeSize);
+    st.clock_seq = same ? saved->clock_seq : lease.seq;
+    write_uuid_state(path, st);
+}
+
+// The lease of a node at UUID time `time`: a clock sequence taken when the node is
+// first used or the clock went back, the reservation moved on before it is passed.
+const Lease& lease_for(const unsigned char node[kNodeSize], bool shared, std::uint64_t time)
+{
+    Lease* lease = nullptr;
+    for (Lease& l : v1.leases)
+        if (l.used && std::memcmp(l.node, node, kNodeSize) == 0) lease = &l;
+    if (!lease) {
+        lease = &v1.leases[v1.next_lease];
+        v1.next_lease = (v1.next_lease + 1) % kLeases;
+        *lease = Lease{};
+        std::memcpy(lease->node, node, kNodeSize);
+    }
+    lease->shared = shared;
+    if (!lease->valid) {
+        take_sequence(*lease, time + kReservation);
+        lease->valid = true;
+    } else if (lease->shared && time >= lease->reserved_until) {
+        // A sequence taken without the file is taken again: the file may work now.
+        if (lease->filed) extend_reservation(*lease, time + kReservation);
+        else take_sequence(*lease, time + kReservation);
+    }
+    return *lease;
 }
 
 // The version 1 UUID for a node; the caller holds generator_mutex.
-void make_v1_locked(uuid_record& u, const unsigned char node[kNodeSize])
+void make_v1_locked(uuid_record& u, const unsigned char node[kNodeSize], bool shared)
 {
     const std::uint64_t time = next_uuid_time();
-    const std::uint16_t seq = clock_sequence(time, node);
+    const std::uint16_t seq = lease_for(node, shared, time).seq;
     u.time_low = static_cast<std::uint32_t>(time);
     u.time_mid = static_cast<std::uint16_t>(time >> 32);
     u.time_hi_and_version = static_cast<std::uint16_t>(((time >> 48) & 0x0FFF) | 0x1000);
     u.clock_seq_low = static_cast<std::uint8_t>(seq);
     u.clock_seq_hi_and_reserved = static_cast<std::uint8_t>(((seq & 0x3F00) >> 8) | 0x80);
     std::memcpy(u.node, node, kNodeSize);
+}
 
-    if (!v1.next_save_set) {
-        v1.next_save = time;
-        v1.next_save_set = true;
+// Kernel randomness for version 4 UUIDs, drawn in batches; a child of fork discards
+// what its parent drew (a fork handler), so the two never hand out the same bytes.
+struct RandomPool {
+    std::mutex mutex;
+    unsigned char bytes[4096];
+    std::size_t left = 0;
+};
+RandomPool pool;
+std::once_flag pool_fork_handlers;
+
+void take_random(unsigned char* out, std::size_t n)
+{
+    std::call_once(pool_fork_handlers, [] {
+        pthread_atfork([] { pool.mutex.lock(); }, [] { pool.mutex.unlock(); },
+                       [] {
+                           pool.left = 0;
+                           std::memset(pool.bytes, 0, sizeof pool.bytes);
+                           pool.mutex.unlock();
+                       });
+    });
+    std::lock_guard<std::mutex> lock(pool.mutex);
+    if (pool.left < n) {
+        fill_random(pool.bytes, sizeof pool.bytes);
+        pool.left = sizeof pool.bytes;
     }
-    v1.st.timestamp = time;
-    std::memcpy(v1.st.node, node, kNodeSize);
-    v1.st.clock_seq = seq;
-    if (time >= v1.next_save) {
-        write_uuid_state(uuid_state_path(), v1.st);  // an unwritable directory is passed over
-        v1.next_save = time + kSaveInterval;
-    }
+    unsigned char* const from = pool.bytes + sizeof pool.bytes - pool.left;
+    std::memcpy(out, from, n);
+    std::memset(from, 0, n);   // handed out once
+    pool.left -= n;
 }
 
 bool read_exactly(int fd, unsigned char* bytes, std::size_t n)
@@ -186,7 +311,8 @@ std::optional<UuidState> read_uuid_state(const std::string& path)
     if (fd < 0) return std::nullopt;
     struct stat info;
     unsigned char bytes[kStateSize + 1];
-    const bool whole = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+    // Another user's file (planted in a shared /tmp) is not taken.
+    const bool whole = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid() &&
                        info.st_size == static_cast<off_t>(kStateSize) && read_exactly(fd, bytes, kStateSize);
     close(fd);
     if (!whole) return std::nullopt;
@@ -217,10 +343,22 @@ bool write_uuid_state(const std::string& path, const UuidState& state)
     return false;
 }
 
+void set_uuid_clock(std::uint64_t (*clock)())
+{
+    std::lock_guard<std::mutex> lock(generator_mutex);
+    clock_source = clock ? clock : uuid_time_now;
+}
+
+void set_hardware_address_source(int (*source)(unsigned char mac[6]))
+{
+    std::lock_guard<std::mutex> lock(generator_mutex);
+    hardware_source = source ? source : [](unsigned char mac[6]) { return hardware_address(mac); };
+}
+
 void make_v4(uuid_record& u)
 {
     unsigned char r[16];
-    fill_random(r, sizeof r);
+    take_random(r, sizeof r);
     u.time_low = std::uint32_t{r[0]} << 24 | std::uint32_t{r[1]} << 16 | std::uint32_t{r[2]} << 8 | r[3];
     u.time_mid = static_cast<std::uint16_t>(r[4] << 8 | r[5]);
     u.time_hi_and_version = static_cast<std::uint16_t>(((r[6] << 8 | r[7]) & 0x0FFF) | 0x4000);
@@ -233,14 +371,15 @@ void make_v1(uuid_record& u, bool random_node)
 {
     std::lock_guard<std::mutex> lock(generator_mutex);
     unsigned char node[kNodeSize];
-    node_identifier(node, random_node);
-    make_v1_locked(u, node);
+    const bool shared = node_identifier(node, random_node);
+    make_v1_locked(u, node, shared);
 }
 
+// The node stands for a hardware address: shared with other generators.
 void make_v1_for_node(uuid_record& u, const unsigned char node[6])
 {
     std::lock_guard<std::mutex> lock(generator_mutex);
-    make_v1_locked(u, node);
+    make_v1_locked(u, node, true);
 }
 
 }  // namespace talvo

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -124,45 +125,51 @@ TEST(UuidState, WrongSizeLinkOrFifoIsAbsent)
     EXPECT_FALSE(talvo::write_uuid_state(tmp.dir() + "/missing/uuid.state", state(1, kChildNode, 7)));
 }
 
-TEST(UuidState, NextProcessContinuesTheClockSequence)
+// Every process takes the sequence after the last one taken, so no two live
+// generators hold the same; the saved time is reserved ten seconds ahead of the
+// first UUID, never behind one handed out.
+TEST(UuidState, NextProcessTakesTheNextClockSequence)
 {
     unit::PrivateTmp tmp;
     const Made first = run_child(tmp.dir()).at(0);
     const std::vector<Made> second = run_child(tmp.dir(), 3);
     for (const Made& m : second) {
-        EXPECT_EQ(m.clock_seq, first.clock_seq);
+        EXPECT_EQ(m.clock_seq, (first.clock_seq + 1) & 0x3FFF);
         EXPECT_GT(m.time, first.time);
     }
     const auto saved = talvo::read_uuid_state(tmp.state_file());
     ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->clock_seq & 0x3FFF, first.clock_seq);
-    EXPECT_EQ(saved->timestamp & 0x0FFFFFFFFFFFFFFFull, second.front().time);   // written at its first UUID
+    EXPECT_EQ(saved->clock_seq & 0x3FFF, second.front().clock_seq);
+    EXPECT_EQ(saved->timestamp & 0x0FFFFFFFFFFFFFFFull, second.front().time + 100000000);
     EXPECT_EQ(std::memcmp(saved->node, kChildNode, 6), 0);
+    EXPECT_TRUE(std::filesystem::exists(tmp.state_file() + ".lock"));
 }
 
 TEST(UuidState, SavedSequenceAndNodeDecide)
 {
     unit::PrivateTmp tmp;
     const unsigned char other[6] = {0x02, 0, 0, 0, 0, 1};
-    // the same node with a time in the future: the clock went back, one up
+    // the same node, a time ahead (the clock went back) or behind: one up
     put(tmp.state_file(), encoded(state(~0ull >> 4, kChildNode, 0x1234)));
     EXPECT_EQ(run_child(tmp.dir()).at(0).clock_seq, 0x1235);
-    // the same node, an earlier time: kept
     put(tmp.state_file(), encoded(state(1, kChildNode, 0x2345)));
-    EXPECT_EQ(run_child(tmp.dir()).at(0).clock_seq, 0x2345);
-    // another node: a fresh sequence, then kept by the next process
+    EXPECT_EQ(run_child(tmp.dir()).at(0).clock_seq, 0x2346);
+    const auto saved = talvo::read_uuid_state(tmp.state_file());
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->clock_seq, 0x2346);
+    // another node: a fresh sequence, then one up in the next process
     put(tmp.state_file(), encoded(state(1, other, 0x2345)));
     const int fresh = run_child(tmp.dir()).at(0).clock_seq;
-    EXPECT_EQ(run_child(tmp.dir()).at(0).clock_seq, fresh);
+    EXPECT_EQ(run_child(tmp.dir()).at(0).clock_seq, (fresh + 1) & 0x3FFF);
 }
 
-// A saved sequence the next process must not pick up: fresh ones (random, so three
-// runs make a coincidence out of the question).
+// A saved sequence the next process must not continue from: fresh ones (random, so
+// three runs make a coincidence out of the question).
 bool never_continued(const std::string& dir, const std::string& bytes, int seq, const std::string& at)
 {
     for (int run = 0; run < 3; ++run) {
         put(at, bytes);
-        if (run_child(dir).at(0).clock_seq != seq) return true;
+        if (run_child(dir).at(0).clock_seq != seq + 1) return true;
     }
     return false;
 }
@@ -190,7 +197,24 @@ TEST(UuidState, LinkAtTheStatePathIsNotFollowed)
     EXPECT_TRUE(S_ISREG(info.st_mode));   // the link was replaced by the new state
     std::remove(tmp.state_file().c_str());
     ASSERT_EQ(symlink(target.c_str(), tmp.state_file().c_str()), 0);
-    EXPECT_TRUE(seq != 0x0202 || run_child(tmp.dir()).at(0).clock_seq != 0x0202);
+    EXPECT_TRUE(seq != 0x0203 || run_child(tmp.dir()).at(0).clock_seq != 0x0203);
+}
+
+// In a shared /tmp another user can plant the state file or its lock: neither is
+// taken (a planted state would fix every later process's sequence).
+TEST(UuidState, AnotherUsersFilesAreNotTaken)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to make a file of another user";
+    unit::PrivateTmp tmp;
+    const std::string saved = encoded(state(1, kChildNode, 0x0303));
+    for (const std::string& foreign : {tmp.state_file(), tmp.state_file() + ".lock"}) {
+        put(tmp.state_file(), saved);
+        put(tmp.state_file() + ".lock", "");
+        ASSERT_EQ(chown(foreign.c_str(), 65534, 65534), 0);
+        EXPECT_TRUE(never_continued(tmp.dir(), saved, 0x0303, tmp.state_file())) << foreign;
+        std::remove(tmp.state_file().c_str());
+        std::remove((tmp.state_file() + ".lock").c_str());
+    }
 }
 
 TEST(UuidState, MissingDirectoryIsPassedOver)
