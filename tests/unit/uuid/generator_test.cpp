@@ -1,11 +1,16 @@
 #include "talvo/uuid.h"
 
 #include "private_tmp.h"
+#include "uuid/generator.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <iterator>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -131,6 +136,47 @@ TEST(UuidGenerator, LeavesTheCLibraryGeneratorAlone)
         get_ieee_node_identifier(node, i % 2);
     }
     for (int e : expected) EXPECT_EQ(std::rand(), e);
+}
+
+int failing_socket(int, int, int)
+{
+    errno = EMFILE;
+    return -1;
+}
+
+int open_descriptors() { return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {})); }
+
+// No interface of that name, or no socket: -1, the address untouched, no socket left open.
+TEST(UuidGenerator, HardwareAddressFailures)
+{
+    const int before = open_descriptors();
+    unsigned char mac[6] = {1, 2, 3, 4, 5, 6};
+    EXPECT_EQ(talvo::hardware_address(mac, "talvo-none9"), -1);
+    EXPECT_EQ(talvo::hardware_address(mac, "eth0", failing_socket), -1);
+    EXPECT_EQ(std::memcmp(mac, "\1\2\3\4\5\6", 6), 0);
+    EXPECT_EQ(open_descriptors(), before);
+    EXPECT_EQ(talvo::hardware_address(mac, "lo"), 0);   // loopback: an all-zero address counts
+    EXPECT_EQ(std::memcmp(mac, "\0\0\0\0\0\0", 6), 0);
+    EXPECT_EQ(open_descriptors(), before);
+}
+
+// Without a hardware address, the UUIDs of F_UUID1MAC carry the random node (its
+// first byte's top bit set), read in a fresh process.
+TEST(UuidGenerator, NoHardwareAddressGivesTheRandomNode)
+{
+    unit::PrivateTmp tmp;
+    FILE* out = popen("'" UUID_V1_CHILD "' 2 --no-eth0", "r");
+    ASSERT_NE(out, nullptr);
+    char line[2][64] = {};
+    for (auto& l : line) ASSERT_NE(std::fgets(l, sizeof l, out), nullptr);
+    EXPECT_EQ(pclose(out), 0);
+    for (auto& l : line) {
+        l[36] = '\0';
+        EXPECT_EQ(*unit::take(uuidversion(l)), "V1b") << l;
+        EXPECT_EQ(unit::take(uuid1macmac(l)), std::nullopt) << l;
+    }
+    EXPECT_EQ(std::string(line[0] + 24), std::string(line[1] + 24));   // one node for the process
+    EXPECT_FALSE(std::filesystem::exists(tmp.state_file()));            // a random node needs no file
 }
 
 TEST(UuidGenerator, RandomInfoIsADigestOfFreshMaterial)
