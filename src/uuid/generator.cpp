@@ -236,26 +236,50 @@ void make_v1_locked(uuid_record& u, const unsigned char node[kNodeSize], bool sh
     std::memcpy(u.node, node, kNodeSize);
 }
 
-// Kernel randomness for version 4 UUIDs, drawn in batches; a child of fork discards
-// what its parent drew (a fork handler), so the two never hand out the same bytes.
+// Kernel randomness for version 4 UUIDs, drawn in batches and handed out once.
 struct RandomPool {
     std::mutex mutex;
     unsigned char bytes[4096];
     std::size_t left = 0;
 };
 RandomPool pool;
-std::once_flag pool_fork_handlers;
+
+// A child of fork is a process of its own: it discards the batch its parent drew, the
+// random node and every clock sequence (a hardware address's is taken anew from the
+// state file), so that parent and child never make the same UUID. The locks are held
+// across the fork, so the child never inherits one that another thread held.
+void forked_child()
+{
+    pool.left = 0;
+    std::memset(pool.bytes, 0, sizeof pool.bytes);
+    for (Lease& l : v1.leases) l.valid = false;
+    nodes.rand_inited = false;
+    nodes.real_inited = false;
+    pool.mutex.unlock();
+    generator_mutex.unlock();
+}
+
+std::once_flag fork_handlers;
+
+void watch_forks()
+{
+    std::call_once(fork_handlers, [] {
+        pthread_atfork(
+            [] {
+                generator_mutex.lock();
+                pool.mutex.lock();
+            },
+            [] {
+                pool.mutex.unlock();
+                generator_mutex.unlock();
+            },
+            forked_child);
+    });
+}
 
 void take_random(unsigned char* out, std::size_t n)
 {
-    std::call_once(pool_fork_handlers, [] {
-        pthread_atfork([] { pool.mutex.lock(); }, [] { pool.mutex.unlock(); },
-                       [] {
-                           pool.left = 0;
-                           std::memset(pool.bytes, 0, sizeof pool.bytes);
-                           pool.mutex.unlock();
-                       });
-    });
+    watch_forks();
     std::lock_guard<std::mutex> lock(pool.mutex);
     if (pool.left < n) {
         fill_random(pool.bytes, sizeof pool.bytes);
@@ -263,7 +287,7 @@ void take_random(unsigned char* out, std::size_t n)
     }
     unsigned char* const from = pool.bytes + sizeof pool.bytes - pool.left;
     std::memcpy(out, from, n);
-    std::memset(from, 0, n);   // handed out once
+    std::memset(from, 0, n);
     pool.left -= n;
 }
 
@@ -369,6 +393,7 @@ void make_v4(uuid_record& u)
 
 void make_v1(uuid_record& u, bool random_node)
 {
+    watch_forks();
     std::lock_guard<std::mutex> lock(generator_mutex);
     unsigned char node[kNodeSize];
     const bool shared = node_identifier(node, random_node);
@@ -378,6 +403,7 @@ void make_v1(uuid_record& u, bool random_node)
 // The node stands for a hardware address: shared with other generators.
 void make_v1_for_node(uuid_record& u, const unsigned char node[6])
 {
+    watch_forks();
     std::lock_guard<std::mutex> lock(generator_mutex);
     make_v1_locked(u, node, true);
 }
@@ -386,6 +412,7 @@ void make_v1_for_node(uuid_record& u, const unsigned char node[6])
 
 TALVO_EXPORT void get_ieee_node_identifier(unsigned char node[6], int random_node)
 {
+    watch_forks();
     std::lock_guard<std::mutex> lock(generator_mutex);
     node_identifier(node, random_node != 0);
 }

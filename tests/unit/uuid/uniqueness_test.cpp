@@ -180,12 +180,25 @@ TEST(UuidUniqueness, ClockSetBack)
     EXPECT_EQ(repeats(here), 0u);
 }
 
-// A batch of kernel randomness drawn before a fork is not used in the child: what
-// parent and child hand out afterwards never repeats.
-TEST(UuidUniqueness, Version4AcrossFork)
+// What a process drew before a fork is not used in its child: the batch of kernel
+// randomness, the random node, the clock sequences. Parent and child never repeat each
+// other's version 4 UUIDs, nor their version 1 UUIDs of either node.
+TEST(UuidUniqueness, NothingRepeatsAcrossFork)
 {
+    unit::PrivateTmp tmp;
+    const unsigned char node[6] = {0x02, 0x00, 0x5e, 0x10, 0x20, 0x30};
+    auto make = [&node](int kind, uuid_record& u) {
+        if (kind == 0) uuid_create_v4(&u);
+        else if (kind == 1) uuid_create_v1(&u, 1);
+        else talvo::make_v1_for_node(u, node);
+    };
+    // One clock for both, from the same reading on: only the node and the sequence can
+    // tell their version 1 UUIDs apart.
+    static std::uint64_t now;
+    now = 139500000000000000ull;
+    talvo::set_uuid_clock([] { return now++; });
     uuid_record u;
-    uuid_create_v4(&u);   // the parent holds a batch
+    for (int kind = 0; kind < 3; ++kind) make(kind, u);   // the parent holds a batch, a node, sequences
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
     constexpr int kEach = 2000;
@@ -193,16 +206,16 @@ TEST(UuidUniqueness, Version4AcrossFork)
     ASSERT_GE(child, 0);
     if (child == 0) {
         close(fds[0]);
-        for (int i = 0; i < kEach; ++i) {
-            uuid_create_v4(&u);
+        for (int i = 0; i < 3 * kEach; ++i) {
+            make(i % 3, u);
             if (write(fds[1], &u, sizeof u) != static_cast<ssize_t>(sizeof u)) _exit(1);
         }
         _exit(0);
     }
     close(fds[1]);
     std::vector<Key> keys;
-    for (int i = 0; i < kEach; ++i) {
-        uuid_create_v4(&u);
+    for (int i = 0; i < 3 * kEach; ++i) {
+        make(i % 3, u);
         keys.push_back(key_of(u));
     }
     std::size_t from_child = 0;
@@ -211,8 +224,9 @@ TEST(UuidUniqueness, Version4AcrossFork)
         ++from_child;
     }
     close(fds[0]);
+    talvo::set_uuid_clock(nullptr);
     expect_success(child);
-    EXPECT_EQ(from_child, std::size_t{kEach});
+    EXPECT_EQ(from_child, std::size_t{3 * kEach});
     EXPECT_EQ(repeats(keys), 0u);
 }
 
