@@ -10,19 +10,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <dlfcn.h>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
+#include <utility>
 #include <unistd.h>
 #include <vector>
 
@@ -30,12 +28,14 @@ extern char** environ;
 
 namespace {
 
-using Key = std::array<unsigned char, 16>;
+// A UUID's 16 bytes as two numbers: cheap to sort, also under the sanitizers.
+using Key = std::pair<std::uint64_t, std::uint64_t>;
 
 Key key_of(const uuid_record& u)
 {
     Key k;
-    std::memcpy(k.data(), &u, sizeof u);
+    std::memcpy(&k.first, &u, 8);
+    std::memcpy(&k.second, reinterpret_cast<const unsigned char*>(&u) + 8, 8);
     return k;
 }
 
@@ -50,10 +50,13 @@ std::size_t repeats(std::vector<Key> keys)
 
 std::vector<Key> read_records(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    const std::string bytes(std::istreambuf_iterator<char>(in), {});
-    std::vector<Key> keys(bytes.size() / 16);
-    std::memcpy(keys.data(), bytes.data(), keys.size() * 16);
+    std::vector<uuid_record> records(std::filesystem::file_size(path) / sizeof(uuid_record));
+    FILE* in = std::fopen(path.c_str(), "rb");
+    if (!in) return {};
+    const std::size_t got = std::fread(records.data(), sizeof(uuid_record), records.size(), in);
+    std::fclose(in);
+    std::vector<Key> keys;
+    for (std::size_t i = 0; i < got; ++i) keys.push_back(key_of(records[i]));
     return keys;
 }
 
@@ -86,7 +89,8 @@ std::int64_t realtime_ns()
 int clock_seq_of(const Key& k)
 {
     uuid_record u;
-    std::memcpy(&u, k.data(), sizeof u);
+    std::memcpy(&u, &k.first, 8);
+    std::memcpy(reinterpret_cast<unsigned char*>(&u) + 8, &k.second, 8);
     return (u.clock_seq_hi_and_reserved & 0x3F) << 8 | u.clock_seq_low;
 }
 
