@@ -158,44 +158,34 @@ private:
     int fd_ = -1;
 };
 
-// Takes a clock sequence for the lease's node, and reserves UUID time up to
-// `reserve` in the state file: the saved time is never behind a UUID handed out, so
-// a generator that starts later, or after the clock was set back, sees it.
-void take_sequence(Lease& lease, std::uint64_t reserve)
+// Under the state file's lock: records a reservation of UUID time up to `reserve`
+// for the lease's node, so that the saved time is never behind a UUID handed out (a
+// generator that starts later, or after the clock was set back, sees it); `advance`
+// also takes the sequence after the last one saved for the node. False when the file
+// cannot be used.
+bool record_in_state_file(Lease& lease, std::uint64_t reserve, bool advance)
 {
-    const std::uint16_t local = lease.used ? static_cast<std::uint16_t>(lease.seq + 1) : fresh_clock_seq();
-    lease.used = true;
-    lease.filed = false;
-    lease.seq = local;
-    lease.reserved_until = reserve;
-    if (!lease.shared) return;
     const std::string path = uuid_state_path();
     const StateLock lock(path);
-    if (!lock.held()) return;   // no shared state: a sequence of our own
+    if (!lock.held()) return false;
     const std::optional<UuidState> saved = read_uuid_state(path);
     const bool same = saved && std::memcmp(saved->node, lease.node, kNodeSize) == 0;
-    if (same) lease.seq = static_cast<std::uint16_t>(saved->clock_seq + 1);
+    if (same && advance) lease.seq = static_cast<std::uint16_t>(saved->clock_seq + 1);
     UuidState st{};
     st.timestamp = same ? std::max(saved->timestamp, reserve) : reserve;
     std::memcpy(st.node, lease.node, kNodeSize);
-    st.clock_seq = lease.seq;
-    lease.filed = write_uuid_state(path, st);
+    st.clock_seq = same && !advance ? saved->clock_seq : lease.seq;   // the last one taken
+    return write_uuid_state(path, st);
 }
 
-// Moves the reservation on; the sequence in the file stays the last one taken.
-void extend_reservation(Lease& lease, std::uint64_t reserve)
+// Takes a clock sequence for the lease's node: one past the last one taken for a
+// shared node, one up for a node of ours, random for a new one.
+void take_sequence(Lease& lease, std::uint64_t reserve)
 {
-    const std::string path = uuid_state_path();
-    const StateLock lock(path);
-    lease.reserved_until = reserve;   // an unwritable file is tried again a reservation later
-    if (!lock.held()) return;
-    const std::optional<UuidState> saved = read_uuid_state(path);
-    const bool same = saved && std::memcmp(saved->node, lease.node, kNodeSize) == 0;
-    UuidState st{};
-    st.timestamp = same ? std::max(saved->timestamp, reserve) : reserve;
-    std::memcpy(st.node, lease.node, kNodeSize);
-    st.clock_seq = same ? saved->clock_seq : lease.seq;
-    write_uuid_state(path, st);
+    lease.seq = lease.used ? static_cast<std::uint16_t>(lease.seq + 1) : fresh_clock_seq();
+    lease.used = true;
+    lease.reserved_until = reserve;
+    lease.filed = lease.shared && record_in_state_file(lease, reserve, true);
 }
 
 // The lease of a node at UUID time `time`: a clock sequence taken when the node is
@@ -217,8 +207,12 @@ const Lease& lease_for(const unsigned char node[kNodeSize], bool shared, std::ui
         lease->valid = true;
     } else if (lease->shared && time >= lease->reserved_until) {
         // A sequence taken without the file is taken again: the file may work now.
-        if (lease->filed) extend_reservation(*lease, time + kReservation);
-        else take_sequence(*lease, time + kReservation);
+        if (lease->filed) {
+            record_in_state_file(*lease, time + kReservation, false);   // an unwritable file: again later
+            lease->reserved_until = time + kReservation;
+        } else {
+            take_sequence(*lease, time + kReservation);
+        }
     }
     return *lease;
 }

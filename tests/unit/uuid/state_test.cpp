@@ -145,6 +145,35 @@ TEST(UuidState, NextProcessTakesTheNextClockSequence)
     EXPECT_TRUE(std::filesystem::exists(tmp.state_file() + ".lock"));
 }
 
+std::uint64_t fake_now = 0;
+
+// The reservation moves on before a generator passes it, ten seconds of UUID time
+// ahead; the generator keeps its sequence, and the file keeps the last one taken.
+TEST(UuidState, ReservationMovesOnAhead)
+{
+    unit::PrivateTmp tmp;
+    const unsigned char node[6] = {0x02, 0, 0, 0, 0x77, 0x01};
+    constexpr std::uint64_t kStart = 150000000000000000ull, kTen = 100000000;
+    talvo::set_uuid_clock([] { return fake_now; });
+    auto make_at = [&node](std::uint64_t t) {
+        fake_now = t;
+        uuid_record u;
+        talvo::make_v1_for_node(u, node);
+        return (u.clock_seq_hi_and_reserved & 0x3F) << 8 | u.clock_seq_low;
+    };
+    const int seq = make_at(kStart);
+    auto saved = [&tmp] { return talvo::read_uuid_state(tmp.state_file()).value_or(UuidState{}); };
+    EXPECT_EQ(saved().timestamp, kStart + kTen);
+    EXPECT_EQ(make_at(kStart + kTen / 2), seq);
+    EXPECT_EQ(saved().timestamp, kStart + kTen);   // within the reservation: not written
+    // another generator took the next sequence meanwhile
+    put(tmp.state_file(), encoded(state(kStart + kTen, node, static_cast<std::uint16_t>(saved().clock_seq + 1))));
+    EXPECT_EQ(make_at(kStart + kTen + 5), seq);
+    EXPECT_EQ(saved().timestamp, kStart + 2 * kTen + 5);
+    EXPECT_EQ(saved().clock_seq & 0x3FFF, (seq + 1) & 0x3FFF);
+    talvo::set_uuid_clock(nullptr);
+}
+
 TEST(UuidState, SavedSequenceAndNodeDecide)
 {
     unit::PrivateTmp tmp;
