@@ -3,7 +3,8 @@
 // and more with `rep movsb` and that is slow, every size from 32 kB on pays the same
 // price per byte; GLIBC_TUNABLES=glibc.cpu.x86_rep_movsb_threshold=2000000 shows the
 // code's own cost.
-#include "talvo/blob.h"
+#include "talvo/access.h"
+#include "talvo/functions.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // Cost of the calendar core against the year: the day count and the week numbers are
 // closed form, so the time per call should not grow from 1901 to 9999.
-#include "talvo/date.h"
+#include "talvo/functions.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,5 @@
 // Costs that must not grow with the distance between two dates or with a shift.
-#include "talvo/ages.h"
-#include "talvo/arith.h"
+#include "talvo/functions.h"
 
 #include <benchmark/benchmark.h>
 

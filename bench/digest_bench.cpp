@@ -1,5 +1,6 @@
 // MD5 throughput beside OpenSSL's (when the build found it), and UUIDs made per
 // second. Compare talvo_md5/N with openssl_md5/N of the same run.
+#include "talvo/functions.h"
 #include "talvo/md5.h"
 #include "talvo/uuid.h"
 

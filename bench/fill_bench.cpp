@@ -1,6 +1,6 @@
 // Strings built from a count: repeating and padding cost about what one fill of the
 // result block costs (compare strofchar, a single memset).
-#include "talvo/extract.h"
+#include "talvo/functions.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,7 @@
 // Replacement and occurrence counting against the length of the text: the searches
 // are linear, so the time per byte should not grow from 100 to 30,000 bytes, however
 // many hits there are.
+#include "talvo/functions.h"
 #include "talvo/replace.h"
 #include "talvo/search.h"
 

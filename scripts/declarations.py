@@ -1,14 +1,16 @@
 """The SQL declarations of sql/talvo.sql, read into one data model.
 
-sql/talvo.sql is the one list of the SQL functions; every generator (the signature
-check, the fuzz table, the NULL and examples tests, the function reference, the symbol
-test) reads it through parse() here.  parse() refuses, with the file and line, anything
+sql/talvo.sql is the one list of the SQL functions; every generator (the prototypes
+of talvo/functions.h, the check that each is defined, the fuzz table, the NULL and
+examples tests, the UDR face, the function reference, the symbol test) reads it
+through parse() here, and every type it may use is a row of TYPES.  parse() refuses, with the file and line, anything
 it does not understand, so a declaration never slips past the generators unread.
 
     import declarations
     for f in declarations.parse("sql/talvo.sql"):
         f.sql_name, f.entry_point, f.family, f.arguments, f.result, f.c_signature()
         f.description, f.examples   # from the comment block above the declaration
+        f.volatile, f.null_values   # from its tags
 
 The layout of the file:
 
@@ -26,8 +28,21 @@ or without a character set introducer), NULL, or timestamp/date/time '...'.
 A function without a comment still parses (its description is empty and it has no
 examples; the examples test fails for it).
 
+Two tags may stand among the comment's lines (they are not part of the description):
+    -- volatile                  the answer may change between calls (random numbers,
+                                 UUIDs, the process language): not DETERMINISTIC
+    -- null: value [2, 3]        SQL NULL in these argument positions (all, without
+                                 numbers) is a value the function answers, not NULL
+
+routines.manifest beside the declarations lists what the module exports besides them
+(parse_manifest): the C-level routines and data objects with the public header that
+declares each, and the UDR face's registration.
+
 Run as a script it lists what it read:
     declarations.py entry-points FILE     one entry point a line
+    declarations.py exports FILE          every exported symbol: the entry points, then the
+                                          names of routines.manifest beside FILE
+    declarations.py count FILE            the number of declared functions
     declarations.py summary FILE          one line per function with its C signature
 
 A general text is one declared CSTRING(32767); with_text_width(functions, width) gives
@@ -38,6 +53,7 @@ and legacy_script(functions, width) writes them back as a script of declarations
 from __future__ import annotations
 
 import dataclasses
+import os
 import re
 import sys
 from dataclasses import dataclass, replace
@@ -47,27 +63,57 @@ MODULE_NAME = "talvo"
 CSTRING_MAX = 32767
 # The width of a general text as sql/talvo.sql declares it.
 GENERAL_TEXT_WIDTH = CSTRING_MAX
+# The longest VARCHAR of Firebird, in bytes; CSTRING(32767) holds 32,767.
+VARCHAR_MAX = 32765
 
-# SQL type -> (C type of an argument, C type of a result).  BLOB arguments are the
-# server's blob access record; a blob result is the output record, declared as
-# RETURNS PARAMETER n, taken as the last argument and returned.
-C_TYPES = {
-    "INTEGER": ("const int*", "int*"),
-    "DOUBLE PRECISION": ("const double*", "double*"),
-    "SMALLINT": ("const short*", "short*"),
-    "TIMESTAMP": ("const ISC_TIMESTAMP*", "ISC_TIMESTAMP*"),
-    "DATE": ("const ISC_DATE*", "ISC_DATE*"),
-    "TIME": ("const ISC_TIME*", "ISC_TIME*"),
-    "CSTRING": ("const char*", "char*"),
-    "BLOB": ("BLOBCALLBACK", "BLOBCALLBACK"),
-}
+@dataclass(frozen=True)
+class TypeInfo:
+    """One SQL type, and everything made from it: the C types of the entry points, the
+    UDR adapter's kind and message layout, the fuzz target's argument, a test value."""
+    sql: str                        # as a declaration writes it
+    kind: Optional[str]             # the UDR adapter's Kind; None: a type talvo never declares
+    message_type: str               # Firebird's message type code (ibase.h)
+    message_name: str               # how the UDR face names the type in its errors
+    size: int = 0                   # bytes of the value in a message (0: sized by the declaration)
+    c_value: Optional[str] = None   # the C type of the value (None: a text or a blob record)
+    c_argument: Optional[str] = None
+    c_result: Optional[str] = None
+    fuzz: Optional[str] = None      # the fuzz target's argument kind
+    ordinary: Optional[str] = None  # an ordinary SQL value of the type (the NULL test's)
 
-# Character sets whose characters take more than one byte (the others take one).
+
+# The one type table.  BLOB arguments are the server's blob access record; a blob result
+# is the output record, declared as RETURNS PARAMETER n, taken as the last argument and
+# returned.  The rows without a kind are Firebird types that a declaration of its own
+# may give a talvo function (the UDR face names them when it refuses one).
+TYPES = (
+    TypeInfo("INTEGER", "Integer", "SQL_LONG", "INTEGER", 4, "int", "const int*", "int*", "Int", "1"),
+    TypeInfo("SMALLINT", "Smallint", "SQL_SHORT", "SMALLINT", 2, "short", "const short*", "short*", "Short", "1"),
+    TypeInfo("DOUBLE PRECISION", "Double", "SQL_DOUBLE", "DOUBLE PRECISION", 8, "double", "const double*",
+             "double*", "Double", "1.5"),
+    TypeInfo("TIMESTAMP", "Timestamp", "SQL_TIMESTAMP", "TIMESTAMP", 8, "ISC_TIMESTAMP", "const ISC_TIMESTAMP*",
+             "ISC_TIMESTAMP*", "Timestamp", "timestamp '2010-01-05 10:20:30'"),
+    TypeInfo("DATE", "Date", "SQL_TYPE_DATE", "DATE", 4, "ISC_DATE", "const ISC_DATE*", "ISC_DATE*", "Date",
+             "date '2010-01-05'"),
+    TypeInfo("TIME", "Time", "SQL_TYPE_TIME", "TIME", 4, "ISC_TIME", "const ISC_TIME*", "ISC_TIME*", "Time",
+             "time '10:20:30'"),
+    TypeInfo("CSTRING", "Text", "SQL_VARYING", "VARCHAR", 0, None, "const char*", "char*", "Text", "'a'"),
+    TypeInfo("BLOB", "Blob", "SQL_BLOB", "BLOB", 8, None, "BLOBCALLBACK", "BLOBCALLBACK", "Blob",
+             "cast('a' as blob sub_type text)"),
+    TypeInfo("BIGINT", None, "SQL_INT64", "BIGINT"),
+    TypeInfo("FLOAT", None, "SQL_FLOAT", "FLOAT"),
+    TypeInfo("D_FLOAT", None, "SQL_D_FLOAT", "D_FLOAT"),
+    TypeInfo("CHAR", None, "SQL_TEXT", "CHAR"),
+    TypeInfo("BOOLEAN", None, "SQL_BOOLEAN", "BOOLEAN"),
+)
+DECLARED_TYPES = {t.sql: t for t in TYPES if t.kind}
+
+# Multi-byte character sets and the most bytes of one character (the others take one).
 MULTI_BYTE_CHARSETS = {"UTF8": 4, "UNICODE_FSS": 3}
 
-# Entry points whose C argument deliberately differs from the mapping above:
-# r_c hands its argument back as its result, so it takes it writable.
-C_ARGUMENT_OVERRIDES = {("r_c", 1): "char*"}
+# Entry points whose C argument deliberately differs from the table: r_c hands its
+# argument back as its result, so it takes it writable. (C type, fuzz kind)
+C_ARGUMENT_OVERRIDES = {("r_c", 1): ("char*", "WritableText")}
 
 
 class DeclarationError(Exception):
@@ -76,7 +122,7 @@ class DeclarationError(Exception):
 
 @dataclass(frozen=True)
 class SqlType:
-    name: str                       # a key of C_TYPES
+    name: str                       # a key of DECLARED_TYPES
     length: Optional[int] = None    # CSTRING(n)
     charset: Optional[str] = None   # CHARACTER SET x of a CSTRING
 
@@ -87,6 +133,10 @@ class SqlType:
     @property
     def is_blob(self) -> bool:
         return self.name == "BLOB"
+
+    @property
+    def info(self) -> TypeInfo:
+        return DECLARED_TYPES[self.name]
 
     @property
     def max_bytes_per_char(self) -> int:
@@ -143,6 +193,13 @@ class Function:
     description: str = ""           # the comment's text lines, joined
     examples: tuple = ()            # Example, in file order
     comment: tuple = ()             # the comment's lines as written, after their "--"
+    volatile: bool = False          # "-- volatile": the answer may change between calls
+    null_values: tuple = ()         # "-- null: value [n, ...]": argument positions where NULL is a value
+
+    @property
+    def deterministic(self) -> bool:
+        """The same arguments give the same answer: the UDR face declares it DETERMINISTIC."""
+        return not self.volatile
 
     @property
     def sql_arguments(self) -> tuple:
@@ -220,8 +277,8 @@ class _Reader:
         self.fail(f"expected {what}")
 
     def sql_type(self) -> SqlType:
-        for name in ("DOUBLE PRECISION", "INTEGER", "SMALLINT", "TIMESTAMP", "DATE", "TIME", "BLOB"):
-            if self.accept(*name.split()):
+        for name in DECLARED_TYPES:
+            if name != "CSTRING" and self.accept(*name.split()):
                 return SqlType(name)
         if self.accept("CSTRING"):
             self.expect("(")
@@ -235,7 +292,7 @@ class _Reader:
                     self.fail("expected a character set")
                 charset = self.take("word", "a character set")
             return SqlType("CSTRING", length, charset)
-        self.fail("expected a type (" + ", ".join(C_TYPES) + ")")
+        self.fail("expected a type (" + ", ".join(DECLARED_TYPES) + ")")
 
 
 def _declaration(text: str, family: str, path: str, line: int) -> Function:
@@ -275,13 +332,16 @@ def _declaration(text: str, family: str, path: str, line: int) -> Function:
         raise DeclarationError(f"{r.where}: entry point {entry_point!r} is declared as {sql_name}, "
                                f"not {expected_name}")
     arguments = tuple(
-        Argument(i, t, C_ARGUMENT_OVERRIDES.get((entry_point, i), C_TYPES[t.name][0]), null)
+        Argument(i, t, C_ARGUMENT_OVERRIDES.get((entry_point, i), (t.info.c_argument,))[0], null)
         for i, (t, null) in enumerate(declared, 1))
-    result = Result(result_type, C_TYPES[result_type.name][1], free_it, parameter)
+    result = Result(result_type, result_type.info.c_result, free_it, parameter)
     return Function(sql_name, entry_point, family, arguments, result, line)
 
 
 EXAMPLE_PREFIX = "example:"
+VOLATILE_TAG = "volatile"
+NULL_TAG = "null:"
+_NULL_TAG = re.compile(r"null: value(?: (\d+(?:, \d+)*))?")
 
 # The expected value of an example: a number, a string (quotes doubled inside), a string
 # of hexadecimal bytes (with a character set introducer or without), NULL, or a timestamp,
@@ -333,13 +393,25 @@ def _example(text: str, sql_name: str, path: str, number: int) -> Example:
 
 
 def _comment(lines: list, sql_name: str, path: str):
-    """The description and examples of a function's comment: [(line number, text after '--')]."""
+    """The description, examples and tags of a function's comment: [(line number, text after '--')].
+    Tags: "volatile"; "null: value" (every argument) or "null: value 2, 3" (those positions)."""
     paragraphs = [[]]
     examples = []
+    tags = {}
     for number, text in lines:
         where = f"{path}:{number}"
         text = text.strip()
-        if text.lower().startswith("example"):
+        if text == VOLATILE_TAG or text.startswith(NULL_TAG):
+            key = "volatile" if text == VOLATILE_TAG else "null"
+            m = _NULL_TAG.fullmatch(text)
+            if key == "null" and not m:
+                raise DeclarationError(f"{where}: {sql_name}: a NULL tag is written '-- null: value' "
+                                       f"or '-- null: value 2, 3' (argument positions): {text!r}")
+            if key in tags:
+                raise DeclarationError(f"{where}: {sql_name}: tagged {key!r} twice")
+            tags[key] = (number, tuple(int(n) for n in m.group(1).split(", ")) if key == "null" and m.group(1)
+                         else None)
+        elif text.lower().startswith("example"):
             if not text.startswith(EXAMPLE_PREFIX + " "):
                 raise DeclarationError(f"{where}: {sql_name}: an example is written "
                                        f"'-- {EXAMPLE_PREFIX} <expression> = <expected>': {text!r}")
@@ -351,7 +423,7 @@ def _comment(lines: list, sql_name: str, path: str):
         elif paragraphs[-1]:
             paragraphs.append([])
     description = "\n\n".join(" ".join(p) for p in paragraphs if p)
-    return description, tuple(examples)
+    return description, tuple(examples), tags
 
 
 def parse_text(text: str, path: str = "<text>") -> list:
@@ -365,9 +437,20 @@ def parse_text(text: str, path: str = "<text>") -> list:
 
     def declare(declaration: str):
         f = _declaration(declaration, family, path, start)
-        description, examples = _comment(comment, f.sql_name, path)
+        description, examples, tags = _comment(comment, f.sql_name, path)
+        null_values = ()
+        if "null" in tags:
+            number, positions = tags["null"]
+            count = len(f.sql_arguments)
+            null_values = positions or tuple(range(1, count + 1))
+            wrong = [p for p in null_values if not 1 <= p <= count]
+            if not count or wrong or len(set(null_values)) != len(null_values):
+                raise DeclarationError(f"{path}:{number}: {f.sql_name}: the NULL tag names argument "
+                                       f"{', '.join(map(str, wrong or null_values))}, but the function takes "
+                                       f"{count} argument{'' if count == 1 else 's'} (each named once)")
         functions.append(dataclasses.replace(f, description=description, examples=examples,
-                                             comment=tuple(text for _, text in comment)))
+                                             comment=tuple(text for _, text in comment),
+                                             volatile="volatile" in tags, null_values=null_values))
 
     for number, raw in enumerate(text.splitlines(), 1):
         line = raw.strip()
@@ -488,20 +571,71 @@ def parse(path: str) -> list:
         return parse_text(f.read(), path)
 
 
+# sql/routines.manifest: what the module exports besides the SQL functions.
+MANIFEST_NAME = "routines.manifest"
+MANIFEST_KINDS = ("routine", "data", "registration")
+
+
+@dataclass(frozen=True)
+class Exported:
+    kind: str                       # routine (a C-level routine), data (a data object), registration
+    name: str
+    header: Optional[str]           # the public header that declares it (routines and data objects)
+    line: int
+
+
+def manifest_path(declarations_path: str) -> str:
+    """The manifest beside the declarations."""
+    return os.path.join(os.path.dirname(declarations_path), MANIFEST_NAME)
+
+
+def parse_manifest(path: str, functions=()) -> list:
+    """The manifest's entries: "KIND NAME [HEADER]" a line, '#' comments; refuses a name
+    listed twice or one that the declarations also name."""
+    entries = []
+    seen = {f.entry_point: f"{f.sql_name} at {f.line}" for f in functions}
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    for number, line in enumerate(lines, 1):
+        words = line.split("#", 1)[0].split()
+        if not words:
+            continue
+        where = f"{path}:{number}"
+        if words[0] not in MANIFEST_KINDS or len(words) != (2 if words[0] == "registration" else 3):
+            raise DeclarationError(f"{where}: expected 'routine NAME HEADER', 'data NAME HEADER' or "
+                                   f"'registration NAME', found {line.strip()!r}")
+        kind, name = words[0], words[1]
+        if name in seen:
+            raise DeclarationError(f"{where}: {name} listed twice (also {seen[name]})")
+        seen[name] = f"line {number}"
+        entries.append(Exported(kind, name, words[2] if len(words) == 3 else None, number))
+    return entries
+
+
+def exported_names(path: str) -> list:
+    """Every symbol the module exports: the declared entry points, then the manifest's names."""
+    functions = parse(path)
+    return [f.entry_point for f in functions] + [e.name for e in parse_manifest(manifest_path(path), functions)]
+
+
 def main(argv) -> int:
-    if len(argv) != 3 or argv[1] not in ("entry-points", "summary"):
+    if len(argv) != 3 or argv[1] not in ("entry-points", "exports", "summary", "count"):
         print(__doc__.split("\n\n")[-1], file=sys.stderr)
         return 2
     try:
+        if argv[1] == "exports":
+            print("\n".join(exported_names(argv[2])))
+            return 0
         functions = parse(argv[2])
     except (DeclarationError, OSError) as e:
         print(f"declarations: {e}", file=sys.stderr)
         return 1
-    for f in functions:
-        if argv[1] == "entry-points":
-            print(f.entry_point)
-        else:
-            print(f"{f.sql_name} {f.entry_point}: {f.c_signature()}")
+    if argv[1] == "count":
+        print(len(functions))
+    elif argv[1] == "entry-points":
+        print("\n".join(f.entry_point for f in functions))
+    else:
+        print("\n".join(f"{f.sql_name} {f.entry_point}: {f.c_signature()}" for f in functions))
     return 0
 
 

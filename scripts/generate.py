@@ -1,9 +1,11 @@
 """Sources generated from sql/talvo.sql at build time (see declarations.py).
 
-    generate.py signature-check DECLARATIONS OUTPUT
-        a translation unit that includes every public header ("talvo/public_headers.h",
-        which the build writes) and asserts, for each declared function, that its C
-        type is the one its declaration implies
+    generate.py functions-header DECLARATIONS OUTPUT
+        talvo/functions.h: the prototype of every declared function's entry point, the
+        C type its declaration implies (a definition of another type does not compile)
+    generate.py manifest-check DECLARATIONS OUTPUT
+        a translation unit that includes the headers of routines.manifest (beside the
+        declarations) and fails to compile when one does not declare what it lists
     generate.py fuzz-table DECLARATIONS OUTPUT
         the fuzz target's table: one typed call per declared function
     generate.py sql-calls DECLARATIONS OUTPUT
@@ -25,43 +27,54 @@ import declarations
 HEADER = "// Generated from {source} by scripts/generate.py {what}: do not edit.\n"
 
 
+def shown(path: str) -> str:
+    """A file of sql/ as the generated files name it, wherever the build reads it."""
+    return "sql/" + os.path.basename(path)
+
+
 def cxx_string(text: str) -> str:
     return '"' + text.replace("\\", "\\\\").replace('"', '\\"').replace("?", "\\?") + '"'
 
 
-def signature_check(functions, source) -> str:
-    lines = [HEADER.format(source=source, what="signature-check"),
-             "// Each declared function's C type is the one its SQL declaration implies.", "",
-             '#include "talvo/public_headers.h"', "", "#include <type_traits>", ""]
-    for f in functions:
-        expected = f"{f.result.c_type} (*)({', '.join(a.c_type for a in f.arguments)})"
-        message = f"{source}:{f.line}: {f.sql_name} declares {f.entry_point} as {f.c_signature()}; the C function differs"
-        lines.append(f"static_assert(std::is_same_v<decltype(&{f.entry_point}), {expected}>,\n"
-                     f"              {cxx_string(message)});")
+def c_declarator(f) -> str:
+    """The prototype of the entry point, e.g. 'int* year(const ISC_TIMESTAMP*)'."""
+    return f"{f.result.c_type} {f.entry_point}({', '.join(a.c_type for a in f.arguments) or 'void'})"
+
+
+def functions_header(functions, source) -> str:
+    lines = [HEADER.format(source=shown(source), what="functions-header"),
+             "// The entry point of every SQL function, one prototype per declaration of " + shown(source) + ",",
+             "// which is the one place to add or change a function; the C-level routines and the",
+             "// data objects are in the hand-written headers that sql/routines.manifest names.",
+             "#pragma once", "", "#include <ibase.h>", "",
+             "#ifdef __cplusplus", 'extern "C" {', "#endif"]
+    for family, members in declarations.by_family(functions):
+        lines += ["", f"// {family}"]
+        for f in members:
+            lines.append(f"{c_declarator(f)};  // {shown(source)}:{f.line} {f.sql_name}")
+    lines += ["", "#ifdef __cplusplus", "}", "#endif"]
     return "\n".join(lines) + "\n"
 
 
-# The fuzz target's argument kinds (tests/fuzz/entry_points_fuzz.cpp), by C type.
-FUZZ_KINDS = {
-    "const int*": "Int",
-    "const double*": "Double",
-    "const short*": "Short",
-    "const ISC_TIMESTAMP*": "Timestamp",
-    "const ISC_DATE*": "Date",
-    "const ISC_TIME*": "Time",
-    "const char*": "Text",
-    "char*": "WritableText",
-    "BLOBCALLBACK": "Blob",
-}
+def manifest_check(functions, source) -> str:
+    """A translation unit that fails to compile when a header of the manifest does not
+    declare what the manifest lists there."""
+    path = declarations.manifest_path(source)
+    entries = [e for e in declarations.parse_manifest(path, functions) if e.header]
+    path = shown(path)
+    lines = [HEADER.format(source=path, what="manifest-check"),
+             "// Each C-level routine and data object of the manifest is declared in the header it names.", ""]
+    lines += [f'#include "{h}"' for h in dict.fromkeys(e.header for e in entries)] + [""]
+    for e in entries:
+        lines.append(f"static_assert(sizeof(&{e.name}) != 0, {cxx_string(f'{path}:{e.line}: {e.name} ({e.header})')});")
+    return "\n".join(lines) + "\n"
 
 
 def fuzz_kind(f, a) -> str:
     if a.position == f.result.parameter:
         return "BlobOut"
-    try:
-        return FUZZ_KINDS[a.c_type]
-    except KeyError:
-        raise declarations.DeclarationError(f"{f.sql_name}: no fuzz argument kind for {a.c_type}")
+    override = declarations.C_ARGUMENT_OVERRIDES.get((f.entry_point, a.position))
+    return override[1] if override else a.type.info.fuzz
 
 
 def text_limit(t) -> str:
@@ -70,7 +83,7 @@ def text_limit(t) -> str:
 
 
 def fuzz_table(functions, source) -> str:
-    lines = [HEADER.format(source=source, what="fuzz-table"),
+    lines = [HEADER.format(source=shown(source), what="fuzz-table"),
              "// {entry point, SQL name, declared bytes of a text result (0: not text),",
              "//  whether the server frees the result, the typed call with the declared bytes",
              "//  of each text argument}", ""]
@@ -84,16 +97,16 @@ def fuzz_table(functions, source) -> str:
 
 
 def sql_calls(functions, source) -> str:
-    lines = [HEADER.format(source=source, what="sql-calls"),
-             "// {SQL name, entry point, family, blob result, {SQL type of each argument of the call}}", ""]
+    lines = [HEADER.format(source=shown(source), what="sql-calls"),
+             "// {SQL name, entry point, family, blob result, volatile,",
+             "//  {an ordinary value of each argument of the call}, {positions where NULL is a value}}", ""]
     for f in functions:
-        types = ", ".join(cxx_string(a.type.name) for a in f.sql_arguments)
+        values = ", ".join(cxx_string(a.type.info.ordinary) for a in f.sql_arguments)
+        null_values = ", ".join(str(p) for p in f.null_values)
         lines.append(f"{{{cxx_string(f.sql_name)}, {cxx_string(f.entry_point)}, {cxx_string(f.family)}, "
-                     f"{'true' if f.result.is_blob else 'false'}, {{{types}}}}},")
+                     f"{'true' if f.result.is_blob else 'false'}, {'true' if f.volatile else 'false'}, "
+                     f"{{{values}}}, {{{null_values}}}}},")
     return "\n".join(lines) + "\n"
-
-
-VARCHAR_MAX = 32765     # the longest VARCHAR of Firebird; CSTRING(32767) holds 32,767 bytes
 
 
 def cast_type(f) -> str:
@@ -103,14 +116,14 @@ def cast_type(f) -> str:
     if f.result.is_blob:
         return "BLOB SUB_TYPE TEXT"
     if t.is_text:
-        return f"VARCHAR({min(t.length, VARCHAR_MAX)})" + (f" CHARACTER SET {t.charset}" if t.charset else "")
+        return f"VARCHAR({min(t.length, declarations.VARCHAR_MAX)})" + (f" CHARACTER SET {t.charset}" if t.charset else "")
     return t.name
 
 
 def sql_examples(functions, source) -> str:
-    lines = [HEADER.format(source=source, what="sql-examples"),
+    lines = [HEADER.format(source=shown(source), what="sql-examples"),
              "// {SQL name, family, type of the result's cast, described,",
-             "//  {{line in " + source + ", expression, expected SQL literal}, ...}}", ""]
+             "//  {{line in " + shown(source) + ", expression, expected SQL literal}, ...}}", ""]
     for f in functions:
         examples = ", ".join(f"{{{e.line}, {cxx_string(e.expression)}, {cxx_string(e.expected)}}}"
                              for e in f.examples)
@@ -137,7 +150,7 @@ def run(argv, doc: str, generators: dict, program: str, widened=("declarations",
     try:
         functions = declarations.parse(source)
         extra = [declarations.GENERAL_TEXT_WIDTH if width is None else width] if what in widened else []
-        text = generators[what](functions, "sql/" + os.path.basename(source), *extra)
+        text = generators[what](functions, source, *extra)
     except (declarations.DeclarationError, OSError) as e:
         print(f"{program} {what}: {e}", file=sys.stderr)
         return 1
@@ -146,7 +159,8 @@ def run(argv, doc: str, generators: dict, program: str, widened=("declarations",
 
 
 def main(argv) -> int:
-    generators = {"signature-check": signature_check, "fuzz-table": fuzz_table, "sql-calls": sql_calls,
+    generators = {"functions-header": functions_header, "manifest-check": manifest_check,
+                  "fuzz-table": fuzz_table, "sql-calls": sql_calls,
                   "sql-examples": sql_examples,
                   "declarations": lambda functions, source, width: declarations.legacy_script(functions, width)}
     return run(argv, __doc__, generators, "generate.py")

@@ -1191,11 +1191,12 @@ DECLARE EXTERNAL FUNCTION F_LOCAL2UTC
 
 -- Movable feasts
 
--- Easter Sunday of a year (Gregorian calendar), at 00:00:00. A year below 100 is taken as two
--- digits: 81 to 99 are 1981 to 1999, every other (0 to 80, and negative numbers) has 2000
--- added; NULL when the year so taken lies outside 1 to 9999.
+-- Easter Sunday of a year (Gregorian calendar, continued backwards before 1583), at 00:00:00.
+-- A year below 100 is taken as two digits: 81 to 99 are 1981 to 1999, every other (0 to 80,
+-- and negative numbers) has 2000 added; NULL when the year so taken lies outside 1 to 9999.
 -- example: F_OSTERDATUM(2010) = timestamp '2010-04-04 00:00:00'
 -- example: F_OSTERDATUM(1954) = timestamp '1954-04-18 00:00:00'
+-- example: F_OSTERDATUM(1499) = timestamp '1499-04-09 00:00:00'
 -- example: F_OSTERDATUM(99) = timestamp '1999-04-04 00:00:00'
 -- example: F_OSTERDATUM(10000) = NULL
 DECLARE EXTERNAL FUNCTION F_OSTERDATUM
@@ -1364,6 +1365,7 @@ DECLARE EXTERNAL FUNCTION F_CMONTHSHORTLANG
 
 -- The weekday name of the timestamp in the server process's language (F_OSLANGUAGE): the
 -- same as F_CDOWLONGLANG with that code.
+-- volatile
 -- example: iif(F_CDOWLONG(timestamp '2010-06-06 00:00:00') = F_CDOWLONGLANG(timestamp '2010-06-06 00:00:00', F_OSLANGUAGE()), 'same', F_CDOWLONG(timestamp '2010-06-06 00:00:00')) = 'same'
 DECLARE EXTERNAL FUNCTION F_CDOWLONG
   TIMESTAMP NULL
@@ -1372,6 +1374,7 @@ DECLARE EXTERNAL FUNCTION F_CDOWLONG
 
 -- The short weekday name of the timestamp in the server process's language (F_OSLANGUAGE):
 -- the same as F_CDOWSHORTLANG with that code.
+-- volatile
 -- example: iif(F_CDOWSHORT(timestamp '2010-06-06 00:00:00') = F_CDOWSHORTLANG(timestamp '2010-06-06 00:00:00', F_OSLANGUAGE()), 'same', F_CDOWSHORT(timestamp '2010-06-06 00:00:00')) = 'same'
 DECLARE EXTERNAL FUNCTION F_CDOWSHORT
   TIMESTAMP NULL
@@ -1380,6 +1383,7 @@ DECLARE EXTERNAL FUNCTION F_CDOWSHORT
 
 -- The month name of the timestamp in the server process's language (F_OSLANGUAGE): the same
 -- as F_CMONTHLONGLANG with that code.
+-- volatile
 -- example: iif(F_CMONTHLONG(timestamp '2010-06-06 00:00:00') = F_CMONTHLONGLANG(timestamp '2010-06-06 00:00:00', F_OSLANGUAGE()), 'same', F_CMONTHLONG(timestamp '2010-06-06 00:00:00')) = 'same'
 DECLARE EXTERNAL FUNCTION F_CMONTHLONG
   TIMESTAMP NULL
@@ -1388,6 +1392,7 @@ DECLARE EXTERNAL FUNCTION F_CMONTHLONG
 
 -- The first three letters of the month name of the timestamp in the server process's
 -- language (F_OSLANGUAGE): the same as F_CMONTHSHORTLANG with that code.
+-- volatile
 -- example: iif(F_CMONTHSHORT(timestamp '2010-07-06 00:00:00') = F_CMONTHSHORTLANG(timestamp '2010-07-06 00:00:00', F_OSLANGUAGE()), 'same', F_CMONTHSHORT(timestamp '2010-07-06 00:00:00')) = 'same'
 DECLARE EXTERNAL FUNCTION F_CMONTHSHORT
   TIMESTAMP NULL
@@ -1511,6 +1516,7 @@ DECLARE EXTERNAL FUNCTION F_INDMINUTESBETWEENTHR
 -- F_INDMINUTESBETWEENTHR with the earliest and latest times given as timestamps, of which
 -- only the time of day counts; a NULL limit counts as 00:00 and a NULL flag as off, so the
 -- result is NULL only when one of the two timestamps is.
+-- null: value 3, 4, 5, 6
 -- example: F_INDMINUTESBETWEENTHRIB(timestamp '2010-01-01 07:30:00', timestamp '2010-01-01 17:45:00', timestamp '2000-01-01 08:00:00', 1, timestamp '2000-01-01 17:00:00', 1) = 900
 -- example: F_INDMINUTESBETWEENTHRIB(timestamp '2010-01-01 07:30:00', timestamp '2010-01-01 17:45:00', null, null, timestamp '2000-01-01 17:00:00', 1) = 950
 DECLARE EXTERNAL FUNCTION F_INDMINUTESBETWEENTHRIB
@@ -1523,12 +1529,14 @@ DECLARE EXTERNAL FUNCTION F_INDMINUTESBETWEENTHRIB
 -- The language code of the server process, read once from LC_ALL, LC_TIME or LANG (the first
 -- that is set and not empty): its first two characters when they are exactly one of the codes
 -- of F_CDOWLONGLANG ('de' for de_DE.UTF-8), otherwise 'us' (English), so always a known code.
+-- volatile
 -- example: iif(F_CDOWLONGLANG(timestamp '2010-01-03 00:00:00', F_OSLANGUAGE()) <> '???', 'ok', F_OSLANGUAGE()) = 'ok'
 DECLARE EXTERNAL FUNCTION F_OSLANGUAGE
   RETURNS CSTRING(2) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'oslanguage' MODULE_NAME 'talvo';
 
 -- The language code of the server process, the same as F_OSLANGUAGE.
+-- volatile
 -- example: iif(F_INTERN_GETLANG() = F_OSLANGUAGE(), 'ok', F_INTERN_GETLANG()) = 'ok'
 DECLARE EXTERNAL FUNCTION F_INTERN_GETLANG
   RETURNS CSTRING(2) CHARACTER SET NONE
@@ -1558,12 +1566,16 @@ DECLARE EXTERNAL FUNCTION F_SOFTROUND
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'softround' MODULE_NAME 'talvo';
 
--- The value rounded to the given number of decimal places by banker's rounding: an exact half
--- goes to the even neighbour. There is no tolerance below the half, so a value stored just
--- below it (1.005) rounds down.
+-- The value rounded to the given number of decimal places by banker's rounding: a half goes
+-- to the even neighbour. The half is looked for in the value scaled by the power of ten and
+-- rounded to a double, not in the decimal text: 2.675, stored as 2.67499999999999982...,
+-- scales to exactly 267.5 and goes to 268 (2.68), as 2.665 goes to 266 (2.66); 1.005, stored
+-- as 1.00499999999999989..., scales to 100.49999999999999 and rounds down to 1.
 -- example: F_ROUNDTOEVEN(2.5, 0) = 2
 -- example: F_ROUNDTOEVEN(3.5, 0) = 4
 -- example: F_ROUNDTOEVEN(0.125, 2) = 0.12
+-- example: F_ROUNDTOEVEN(2.675, 2) = 2.68
+-- example: F_ROUNDTOEVEN(2.665, 2) = 2.66
 -- example: F_ROUNDTOEVEN(1.005, 2) = 1
 DECLARE EXTERNAL FUNCTION F_ROUNDTOEVEN
   DOUBLE PRECISION NULL, INTEGER NULL
@@ -2166,12 +2178,14 @@ DECLARE EXTERNAL FUNCTION F_ARCTAN2_RAD
 
 -- A random number from 0 to 1 (both included), from the C library's generator, which is
 -- seeded from the clock on the first call.
+-- volatile
 -- example: iif(F_RAND() between 0 and 1, 1, 0) = 1
 DECLARE EXTERNAL FUNCTION F_RAND
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'f_rand' MODULE_NAME 'talvo';
 
 -- A random double from low (first argument, included) to high + 1 (second, excluded).
+-- volatile
 -- example: F_FLOOR(F_DOUBLERANDOM(3, 3)) = 3
 -- example: iif(F_DOUBLERANDOM(1, 6) >= 1 and F_DOUBLERANDOM(1, 6) < 7, 1, 0) = 1
 DECLARE EXTERNAL FUNCTION F_DOUBLERANDOM
@@ -2180,6 +2194,7 @@ DECLARE EXTERNAL FUNCTION F_DOUBLERANDOM
   ENTRY_POINT 'doublerandom' MODULE_NAME 'talvo';
 
 -- A random integer from 0 to n (both included).
+-- volatile
 -- example: F_GETRANDOM(0) = 0
 -- example: iif(F_GETRANDOM(9) between 0 and 9, 1, 0) = 1
 DECLARE EXTERNAL FUNCTION F_GETRANDOM
@@ -2188,6 +2203,7 @@ DECLARE EXTERNAL FUNCTION F_GETRANDOM
   ENTRY_POINT 'getrandom' MODULE_NAME 'talvo';
 
 -- A random integer from low to high (both included).
+-- volatile
 -- example: F_INTRANDOM(5, 5) = 5
 -- example: iif(F_INTRANDOM(1, 6) between 1 and 6, 1, 0) = 1
 DECLARE EXTERNAL FUNCTION F_INTRANDOM
@@ -2466,6 +2482,7 @@ DECLARE EXTERNAL FUNCTION F_LRTRIM
 
 -- The text with every run of one character (the first character of the second argument)
 -- shortened to a single occurrence; a NULL or empty second argument leaves the text unchanged.
+-- null: value 2
 -- example: F_REPEATTRIM('a,,b,,,c', ',') = 'a,b,c'
 -- example: F_REPEATTRIM('abc', NULL) = 'abc'
 DECLARE EXTERNAL FUNCTION F_REPEATTRIM
@@ -2760,12 +2777,21 @@ DECLARE EXTERNAL FUNCTION F_SOUNDEX
   RETURNS CSTRING(5) CHARACTER SET ISO8859_1 FREE_IT
   ENTRY_POINT 'soundex' MODULE_NAME 'talvo';
 
--- A phonetic key for German names, so that spelling variants get the same key: groups and
--- letters that sound alike are written alike (ei, ey and ai as AY; ü, i and j as Y; ph, f and
--- w as V), E and H are dropped, and a letter repeated in a row counts once.
+-- A phonetic key for German names, so that spelling variants get the same key. The name is
+-- upper-cased and only A to Z, Ä, Ö and Ü are kept (ß, digits, blanks and other accented
+-- letters are dropped). Letter pairs are rewritten from left to right, each on the text as
+-- the pairs before left it: sc, sz, cz, tz, ts and ds as C (so sch gives C), ks as X, qu as
+-- CV, pf and ph as V, ue as Y, ae as E, oe as Ö, ei and ey as AY, eu as OY, au as AU, ou as
+-- U. Then single letters: z, k, g and q as C; ä as E; ü, i and j as Y; f and w as V; p as B;
+-- t as D. Only A B C D L M N O R S U V X Y Ö stay, so E and H are dropped (and with E every ä
+-- and ae), and a letter repeated in a row counts once.
 -- example: F_GSOUNDEX('Müller') = 'MYLR'
 -- example: F_GSOUNDEX('Mueller') = 'MYLR'
 -- example: F_GSOUNDEX('Meier') = 'MAYR'
+-- example: F_GSOUNDEX('Schmidt') = 'CMYD'
+-- example: F_GSOUNDEX('Fischer') = 'VYCR'
+-- example: F_GSOUNDEX('Ähre') = 'R'
+-- example: F_GSOUNDEX('Strauß') = 'SDRAU'
 DECLARE EXTERNAL FUNCTION F_GSOUNDEX
   CSTRING(32767) CHARACTER SET ISO8859_1 NULL
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT
@@ -3114,6 +3140,7 @@ DECLARE EXTERNAL FUNCTION F_ENCRYPTMD5
 
 -- A new random UUID (version 4) in the 36-character form: lowercase hexadecimal digits and
 -- hyphens; the random bits come from the kernel's random source.
+-- volatile
 -- example: F_UUIDVERSION(F_UUID4()) = 'V4'
 -- example: char_length(F_UUID4()) = 36
 DECLARE EXTERNAL FUNCTION F_UUID4
@@ -3121,6 +3148,7 @@ DECLARE EXTERNAL FUNCTION F_UUID4
   ENTRY_POINT 'uuid4' MODULE_NAME 'talvo';
 
 -- A new random UUID (version 4) in the 22-character compressed form (see F_COMPRESSUUID).
+-- volatile
 -- example: char_length(F_UUID4COMPR()) = 22
 -- example: F_UUIDVERSION(F_EXPANDUUIDCOMPR(F_UUID4COMPR())) = 'V4'
 DECLARE EXTERNAL FUNCTION F_UUID4COMPR
@@ -3132,6 +3160,7 @@ DECLARE EXTERNAL FUNCTION F_UUID4COMPR
 -- the random node of F_UUID1RAND). Times strictly increase within a server process; each
 -- process (and each face) takes a clock sequence of its own for the hardware address from the
 -- file uuid.state in the directory TMP (else TEMP) names, else in /tmp.
+-- volatile
 -- example: substring(F_UUID1MAC() from 15 for 1) = '1'
 -- example: trim(iif(abs(datediff(second from F_UUID1TIMESTAMP(F_UUID1MAC()) to current_timestamp)) < 5, 'yes', 'no')) = 'yes'
 DECLARE EXTERNAL FUNCTION F_UUID1MAC
@@ -3140,6 +3169,7 @@ DECLARE EXTERNAL FUNCTION F_UUID1MAC
 
 -- A new time-based UUID with the hardware node, as F_UUID1MAC makes it, in the 22-character
 -- compressed form.
+-- volatile
 -- example: char_length(F_UUID1MACCOMPR()) = 22
 -- example: substring(F_EXPANDUUIDCOMPR(F_UUID1MACCOMPR()) from 15 for 1) = '1'
 DECLARE EXTERNAL FUNCTION F_UUID1MACCOMPR
@@ -3149,6 +3179,7 @@ DECLARE EXTERNAL FUNCTION F_UUID1MACCOMPR
 -- A new time-based UUID (version 1), as F_UUID1MAC makes it but with a random node (one per
 -- server process, its first byte with the top bit set, the mark of a random node) instead of
 -- the hardware address, in the 36-character form.
+-- volatile
 -- example: F_UUIDVERSION(F_UUID1RAND()) = 'V1b'
 DECLARE EXTERNAL FUNCTION F_UUID1RAND
   RETURNS CSTRING(36) CHARACTER SET NONE FREE_IT
@@ -3156,6 +3187,7 @@ DECLARE EXTERNAL FUNCTION F_UUID1RAND
 
 -- A new time-based UUID with the random node, as F_UUID1RAND makes it, in the 22-character
 -- compressed form.
+-- volatile
 -- example: char_length(F_UUID1RANDCOMPR()) = 22
 -- example: F_UUIDVERSION(F_EXPANDUUIDCOMPR(F_UUID1RANDCOMPR())) = 'V1b'
 DECLARE EXTERNAL FUNCTION F_UUID1RANDCOMPR
@@ -4473,6 +4505,7 @@ DECLARE EXTERNAL FUNCTION F_INDTIME2TIME
 -- NULL substitution, conditional value and identification
 
 -- The first argument if it is not NULL, else the second, else 0; never NULL.
+-- null: value
 -- example: F_DNVL(1.5, 2.5) = 1.5
 -- example: F_DNVL(NULL, 2.5) = 2.5
 -- example: F_DNVL(NULL, NULL) = 0
@@ -4482,6 +4515,7 @@ DECLARE EXTERNAL FUNCTION F_DNVL
   ENTRY_POINT 'dnvl' MODULE_NAME 'talvo';
 
 -- The first argument if it is not NULL, else the second, else 0; never NULL.
+-- null: value
 -- example: F_INVL(3, 4) = 3
 -- example: F_INVL(NULL, 4) = 4
 -- example: F_INVL(NULL, NULL) = 0
@@ -4492,6 +4526,7 @@ DECLARE EXTERNAL FUNCTION F_INVL
 
 -- The first text if it is not NULL, else the second, else the empty string; never NULL. Texts
 -- pass as bytes (CHARACTER SET NONE), so every character comes back as it went in.
+-- null: value
 -- example: F_SNVL('a', 'b') = 'a'
 -- example: F_SNVL(NULL, 'äöü €') = 'äöü €'
 -- example: F_SNVL(NULL, NULL) = ''
@@ -4502,6 +4537,7 @@ DECLARE EXTERNAL FUNCTION F_SNVL
 
 -- The second argument when the first is not NULL, the third when it is (0 for a NULL choice);
 -- never NULL. The first argument may be of any type: only whether it is NULL counts.
+-- null: value
 -- example: F_DNVL2('x', 1.5, 2.5) = 1.5
 -- example: F_DNVL2(NULL, 1.5, 2.5) = 2.5
 -- example: F_DNVL2(NULL, 1.5, NULL) = 0
@@ -4512,6 +4548,7 @@ DECLARE EXTERNAL FUNCTION F_DNVL2
 
 -- The second argument when the first is not NULL, the third when it is (0 for a NULL choice);
 -- never NULL. The first argument may be of any type: only whether it is NULL counts.
+-- null: value
 -- example: F_INVL2(42, 1, 2) = 1
 -- example: F_INVL2(current_date, 1, 2) = 1
 -- example: F_INVL2(NULL, 1, 2) = 2
@@ -4524,6 +4561,7 @@ DECLARE EXTERNAL FUNCTION F_INVL2
 -- The second text when the first argument is not NULL, the third when it is (the empty string
 -- for a NULL choice); never NULL. The first argument may be of any type: only whether it is
 -- NULL counts; texts pass as bytes.
+-- null: value
 -- example: F_SNVL2('x', 'a', 'b') = 'a'
 -- example: F_SNVL2(NULL, 'a', 'b') = 'b'
 -- example: F_SNVL2('x', NULL, 'b') = ''

@@ -3,10 +3,13 @@
 
 import os
 import sys
+import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scripts"))
 import declarations  # noqa: E402
+import definitions  # noqa: E402
+import generate  # noqa: E402
 
 DECLARE = "DECLARE EXTERNAL FUNCTION F_X INTEGER NULL RETURNS INTEGER FREE_IT ENTRY_POINT 'x' MODULE_NAME 'talvo';"
 
@@ -58,6 +61,11 @@ class Comments(unittest.TestCase):
             "-- example: 'F_X(1)' = 2": "does not call F_X",
             "-- example F_X(1) = 2": "an example is written",
             "-- Example: F_X(1) = 2": "an example is written",
+            "-- null: value 2": "names argument 2, but the function takes 1 argument",
+            "-- null: value 0": "names argument 0",
+            "-- null: value 1, 1": "each named once",
+            "-- null: values": "a NULL tag is written",
+            "-- null: value 1,2": "a NULL tag is written",
         }
         for line, message in cases.items():
             with self.subTest(line=line):
@@ -75,9 +83,90 @@ class Comments(unittest.TestCase):
                 with self.assertRaisesRegex(declarations.DeclarationError, message):
                     declarations.parse_text(text)
 
+    def test_tags(self):
+        two = DECLARE.replace("INTEGER NULL RETURNS", "INTEGER NULL, INTEGER NULL RETURNS")
+        cases = [
+            (DECLARE, ["-- Text."], False, ()),
+            (DECLARE, ["-- Text.", "-- volatile", "-- example: F_X(1) = 2"], True, ()),
+            (two, ["-- Text.", "-- null: value"], False, (1, 2)),
+            (two, ["-- null: value 2", "-- Text after the tag."], False, (2,)),
+            (two, ["-- volatile", "-- null: value 2, 1"], True, (2, 1)),
+        ]
+        for declaration, comment, volatile, null_values in cases:
+            with self.subTest(comment=comment):
+                f, = declarations.parse_text("-- Family\n\n" + "".join(c + "\n" for c in comment) + declaration)
+                self.assertEqual((f.volatile, f.deterministic, f.null_values), (volatile, not volatile, null_values))
+                self.assertNotIn("volatile", f.description)
+                self.assertNotIn("null:", f.description)
+
+    def test_refused_tags(self):
+        with self.assertRaisesRegex(declarations.DeclarationError, "tagged 'volatile' twice"):
+            declarations.parse_text(script("-- volatile", "-- volatile"))
+        no_arguments = DECLARE.replace("INTEGER NULL RETURNS", "RETURNS")
+        with self.assertRaisesRegex(declarations.DeclarationError, "takes 0 arguments"):
+            declarations.parse_text("-- Family\n\n-- null: value\n" + no_arguments)
+
     def test_the_declarations_parse(self):
         path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "sql", "talvo.sql")
         self.assertTrue(declarations.parse(path))
+
+
+class Manifest(unittest.TestCase):
+    def read(self, text, functions=()):
+        with tempfile.TemporaryDirectory() as d:
+            path = os.path.join(d, declarations.MANIFEST_NAME)
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text)
+            return declarations.parse_manifest(path, functions)
+
+    def test_entries(self):
+        entries = self.read("# comment\n\nroutine md5 talvo/md5.h  # the digest\ndata LANG_INDEX talvo/codes.h\n"
+                            "registration firebird_udr_plugin\n")
+        self.assertEqual([(e.kind, e.name, e.header, e.line) for e in entries], [
+            ("routine", "md5", "talvo/md5.h", 3), ("data", "LANG_INDEX", "talvo/codes.h", 4),
+            ("registration", "firebird_udr_plugin", None, 5)])
+
+    def test_refused(self):
+        x, = declarations.parse_text(script())
+        cases = {
+            "routine md5\n": "expected 'routine NAME HEADER'",
+            "function md5 talvo/md5.h\n": "expected 'routine NAME HEADER'",
+            "registration a b\n": "expected 'routine NAME HEADER'",
+            "routine md5 a.h\ndata md5 b.h\n": "md5 listed twice",
+            "routine x talvo/frame.h\n": "x listed twice .also F_X",
+        }
+        for text, message in cases.items():
+            with self.subTest(text=text):
+                with self.assertRaisesRegex(declarations.DeclarationError, message):
+                    self.read(text, [x])
+
+    def test_the_manifest_parses(self):
+        path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "sql", "talvo.sql")
+        names = declarations.exported_names(path)
+        self.assertEqual(len(names), len(set(names)))
+
+
+class Definitions(unittest.TestCase):
+    """The build's check that every declared function and listed routine is defined."""
+
+    def test_missing_names_the_declaration_and_the_definition(self):
+        text = ("-- Family\n\n" + DECLARE + "\n"
+                "DECLARE EXTERNAL FUNCTION F_R_C CSTRING(1) NULL RETURNS CSTRING(1)\n"
+                "  ENTRY_POINT 'r_c' MODULE_NAME 'talvo';\n"
+                "DECLARE EXTERNAL FUNCTION F_NOW RETURNS TIMESTAMP FREE_IT ENTRY_POINT 'now' MODULE_NAME 'talvo';\n")
+        functions = declarations.parse_text(text)
+        manifest = [declarations.Exported("routine", "md5", "talvo/md5.h", 7)]
+        self.assertEqual(definitions.missing(functions, manifest, {"x", "r_c", "now", "md5"}, "a.sql", "m"), [])
+        self.assertEqual(definitions.missing(functions, manifest, {"x"}, "a.sql", "m"), [
+            "a.sql:4: error: F_R_C is declared, but no source defines its entry point r_c; write in its "
+            "family's source (Family):\n    TALVO_EXPORT char* r_c(char*)",
+            "a.sql:6: error: F_NOW is declared, but no source defines its entry point now; write in its "
+            "family's source (Family):\n    TALVO_EXPORT ISC_TIMESTAMP* now(void)",
+            "m:7: error: the routine md5 is listed, but no source defines it (declared in talvo/md5.h)"])
+
+    def test_the_prototypes_are_the_declared_types(self):
+        header = generate.functions_header(declarations.parse_text(script()), "sql/talvo.sql")
+        self.assertIn("int* x(const int*);  // sql/talvo.sql:3 F_X\n", header)
 
 
 if __name__ == "__main__":

@@ -4,7 +4,9 @@
 #            only the installed UDF directory, or only the installed UDR directory; the
 #            installed scripts run, queried through the embedded engine;
 #   package: cpack -G DEB, and the package's file list holds the module and the scripts
-#            where Firebird and the README look for them.
+#            where Firebird and the README look for them, depending on the server of
+#            the Firebird it was built against (scripts/firebird-layout, with the
+#            build's Firebird_ROOT in the environment).
 set -eu
 what=$1
 build=$2
@@ -15,6 +17,8 @@ source=$(cd "$(dirname "$0")/.." && pwd)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# The number of functions that sql/talvo.sql declares.
+count=$("${PYTHON:-python3}" "$source/scripts/declarations.py" count "$source/sql/talvo.sql")
 
 # query DATABASE EXPRESSION: the value, through the embedded engine in UTF8.
 query() {
@@ -35,8 +39,13 @@ destdir)
     db=$tmp/$face.fdb
     echo "CREATE DATABASE '$db' DEFAULT CHARACTER SET UTF8;" | "$isql" -q
     case $face in
-    declare) "$share/declare" --isql "$isql" "$db" | grep -q ' 522 declared (UDF' || fail "installed declare" ;;
-    declare-udr) "$share/declare" --udr --isql "$isql" "$db" | grep -q ' 522 declared (UDR' || fail "installed declare --udr" ;;
+    declare|declare-udr)
+      # the UDF face without --isql: the installed declare finds isql through its
+      # lib/firebird-layout
+      case $face in *-udr) set -- --udr --isql "$isql"; kind=UDR ;; *) set --; kind=UDF ;; esac
+      out=$("$share/declare" "$@" "$db") || fail "installed declare $*: $out"
+      echo "$out" | grep -q " $count declared ($kind" ||
+        fail "installed declare $*: expected \"$count declared ($kind\" (the functions of sql/talvo.sql), got: $out" ;;
     script) "$isql" -q -ch UTF8 -bail -i "$share/talvo.sql" "$db" </dev/null ;;
     script-udr) "$isql" -q -ch UTF8 -bail -i "$share/talvo-udr.sql" "$db" </dev/null ;;
     esac
@@ -48,7 +57,7 @@ destdir)
   export FIREBIRD="$tmp/root-udf"
   "$isql" -q -bail -i "$share/talvo-drop.sql" "$tmp/script.fdb" </dev/null
   for db in script script-udr; do
-    [ "$(query "$tmp/$db.fdb" "(SELECT COUNT(*) FROM RDB\$FUNCTIONS)")" = 0 ] || fail "installed drop script ($db)"
+    [ "$(query "$tmp/$db.fdb" "(SELECT COUNT(*) FROM RDB\$FUNCTIONS WHERE RDB\$SYSTEM_FLAG = 0)")" = 0 ] || fail "installed drop script ($db)"
   done
   ;;
 package)
@@ -58,13 +67,20 @@ package)
   dpkg-deb -c "$deb" | awk '{ print $1, $6 }' > "$tmp/files"
   for f in "$udfdir/talvo.so" "$udrdir/talvo.so" "$udrdir/libtalvo.so" /usr/share/talvo/talvo.sql \
       /usr/share/talvo/talvo-drop.sql /usr/share/talvo/talvo-udr.sql /usr/share/talvo/talvo-udr-drop.sql \
-      /usr/share/talvo/lib/declarations.py /usr/share/talvo/lib/udr_face.py /usr/share/talvo/lib/generate.py \
+      /usr/share/talvo/lib/declarations.py /usr/share/talvo/lib/udr_face.py /usr/share/talvo/lib/generate.py /usr/share/talvo/lib/firebird-layout \
       /usr/share/talvo/lib/talvo.sql; do
     grep -q -x -- "-rw-r--r-- \.$f" "$tmp/files" || fail "$f missing from the package (or not 0644)"
   done
   grep -q -x -- "-rwxr-xr-x ./usr/share/talvo/declare" "$tmp/files" || fail "declare missing or not executable"
   [ "$(dpkg-deb -f "$deb" Package)" = talvo ] || fail "package name"
-  dpkg-deb -f "$deb" Depends | grep -q '^firebird3.0-server, ' || fail "not depending on firebird3.0-server"
+  # Debian's server of the Firebird built against; a release layout is no package.
+  . "$source/scripts/firebird-layout"
+  depends=$(dpkg-deb -f "$deb" Depends)
+  if [ -n "$fb_server_package" ]; then
+    case $depends in "$fb_server_package, "*) ;; *) fail "depends on '$depends', not first on $fb_server_package" ;; esac
+  else
+    case $depends in *firebird*) fail "a release layout's package depends on '$depends'" ;; esac
+  fi
   ;;
 *)
   fail "unknown mode $what"

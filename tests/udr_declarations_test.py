@@ -4,7 +4,7 @@ Every function that sql/talvo.sql declares has its UDR declaration, and the two 
 the same SQL name and argument count, each type the same (CSTRING(n) as
 VARCHAR(min(n, 32765 / bytes per character)), the same character set), the result
 the same (a RETURNS PARAMETER blob as RETURNS BLOB), EXTERNAL NAME 'talvo!<entry
-point>' ENGINE UDR; nothing else is declared, and the drop script drops each once.
+point>' ENGINE UDR, DETERMINISTIC unless its comment tags it volatile; nothing else is declared, and the drop script drops each once.
 The UDR script is read here with its own small reader, not through the generator.
 """
 
@@ -17,7 +17,7 @@ import declarations  # noqa: E402
 
 CREATE = re.compile(
     r"CREATE FUNCTION (?P<name>\w+) \((?P<args>[^)]*(?:\(\d+\)[^)]*)*)\)\s*"
-    r"RETURNS (?P<result>.+?)\s+EXTERNAL NAME '(?P<external>[^']+)' ENGINE UDR;", re.S)
+    r"RETURNS (?P<result>.+?)(?P<deterministic>\s+DETERMINISTIC)?\s+EXTERNAL NAME '(?P<external>[^']+)' ENGINE UDR;", re.S)
 TYPE = re.compile(r"^(?:(?P<varchar>VARCHAR)\((?P<length>\d+)\)(?: CHARACTER SET (?P<charset>\w+))?|(?P<plain>[A-Z ]+?))$")
 
 
@@ -52,7 +52,7 @@ def main(talvo_sql, udr_sql, udr_drop_sql):
             types.append(read_type(t))
         if m["name"] in udr:
             raise ValueError(f"{m['name']} declared twice in {udr_sql}")
-        udr[m["name"]] = (types, read_type(m["result"]), m["external"])
+        udr[m["name"]] = (types, read_type(m["result"]), m["external"], bool(m["deterministic"]))
     if text.count("CREATE FUNCTION") != len(udr):
         raise ValueError(f"{udr_sql}: {text.count('CREATE FUNCTION') - len(udr)} CREATE FUNCTION statements unread")
 
@@ -63,7 +63,7 @@ def main(talvo_sql, udr_sql, udr_drop_sql):
             failures.append(f"{f.sql_name} ({talvo_sql}:{f.line}) has no UDR declaration")
             continue
         expected = ([expected_type(a.type) for a in f.sql_arguments], expected_type(f.result.type),
-                    f"talvo!{f.entry_point}")
+                    f"talvo!{f.entry_point}", not f.volatile)
         if face != expected:
             failures.append(f"{f.sql_name}: UDR declaration {face} differs from {expected}")
     failures += [f"{name} is declared only in {udr_sql}" for name in udr]

@@ -1,4 +1,4 @@
-// Case mapping and byte-wise character transformations (Latin-1 and Windows-1251).
+// The Latin-1 capitals of a string, for C callers (src/string/case.cpp).
 #pragma once
 
 #include "talvo/frame.h"
@@ -6,16 +6,6 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
-
-char* upper(const char* s);
-char* lower(const char* s);
-char* rupper(const char* s);
-char* rlower(const char* s);
-char* rlatin(const char* s);
-char* propercase(const char* s);
-char* keyup(const char* s, const int* max);
-char* collatebr(const char* s);
-char* rot13(const char* s);
 
 // C-level routine: s through the Latin-1 capitals table, into a result block when
 // to_result is non-zero (SQL NULL when longer than a block holds), otherwise into a

@@ -1,5 +1,5 @@
-// MD5 digests (RFC 1321): the streaming routines with their context record, the
-// one-call digest, and the digest of a string as hexadecimal text.
+// MD5 digests (RFC 1321): the streaming routines with their context record and the
+// one-call digest.
 #pragma once
 
 #include "talvo/frame.h"
@@ -25,8 +25,6 @@ void md5_init(md5_context* ctx);
 void md5_update(md5_context* ctx);
 // Pads the held bytes and writes the digest of the whole message.
 void md5_final(unsigned char* digest, md5_context* context);
-
-char* encryptmd5(const char* s);
 
 #ifdef __cplusplus
 }

@@ -1,5 +1,4 @@
-// Replacing substrings, translating and filtering bytes, masking telephone numbers and
-// quoting spreadsheet fields.
+// The replacement and quoting workers, for C callers (src/string/replace.cpp).
 #pragma once
 
 #include "talvo/frame.h"
@@ -8,9 +7,6 @@
 extern "C" {
 #endif
 
-// Every occurrence of find replaced by repl, case-sensitive; an empty find copies s.
-char* replace(const char* s, const char* find, const char* repl);
-char* replacestring(const char* s, const char* find, const char* repl, const int* all, const int* ignore_case);
 // The worker behind replacestring, for C callers: the first occurrence of find (every
 // one when *all is non-zero) replaced by repl, compared through the Latin-1 capitals
 // when *ignore_case is non-zero; an empty find gives the empty string. The result goes
@@ -20,13 +16,6 @@ char* replacestring(const char* s, const char* find, const char* repl, const int
 char* intern_replacestring(const char* s, const char* find, const char* repl, const int* all, const int* ignore_case,
                            int to_result);
 
-char* convertsymbols(const char* s, const char* from, const char* to);
-char* stripstring(const char* s, const char* set);
-char* stripstringhold(const char* s, const char* set);
-char* digits(const char* s);
-char* telefonnr(const char* s, const int* masked);
-
-char* excelstring(const char* s);
 // The worker behind excelstring, for C callers: s as a double-quoted spreadsheet
 // field (quotes doubled, carriage returns dropped, at most 31,997 content bytes), in a
 // result block when to_result is non-zero, otherwise in a malloc buffer that the

@@ -1,6 +1,6 @@
 // UUIDs (RFC 4122): the record, random (version 4) and time-based (version 1)
 // generation with its clock and node sources, the 36-character text form and the
-// 22-character compressed form, and the SQL functions over them.
+// 22-character compressed form (src/uuid/: generator, node, text).
 #pragma once
 
 #include "talvo/frame.h"
@@ -41,21 +41,6 @@ int check_uuidcompr(const char* s);
 // The time of a version 1 UUID as local time, in a malloc block the caller frees;
 // NULL when the time cannot be converted.
 struct tm* get__uuid_timestamp(const uuid_record* u);
-
-// SQL functions.
-char* uuid4(void);
-char* uuid4compr(void);
-char* uuid1mac(void);
-char* uuid1maccompr(void);
-char* uuid1rand(void);
-char* uuid1randcompr(void);
-char* compressuuid(const char* s);
-char* expanduuidcompr(const char* s);
-char* uuidversion(const char* s);
-char* uuid1macmac(const char* s);
-char* uuid1maccomprmac(const char* s);
-ISC_TIMESTAMP* uuid1timestamp(const char* s);
-ISC_TIMESTAMP* uuid1comprtimestamp(const char* s);
 
 #ifdef __cplusplus
 }

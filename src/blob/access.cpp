@@ -1,5 +1,6 @@
 // Reading a blob whole, the record's counters, concatenation and writing a string.
-#include "talvo/blob.h"
+#include "talvo/access.h"
+#include "talvo/functions.h"
 
 #include "frame/blob.h"
 #include "frame/frame.h"

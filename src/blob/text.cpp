@@ -1,5 +1,6 @@
 // String operations on the text of a blob: search, counting, comparison and pieces.
-#include "talvo/blob.h"
+#include "talvo/access.h"
+#include "talvo/functions.h"
 
 #include "frame/blob.h"
 #include "frame/frame.h"

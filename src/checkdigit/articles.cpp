@@ -2,7 +2,7 @@
 // as the number is written, followed by their check character.
 #include "checkdigit/checksum.h"
 
-#include "talvo/checkdigit.h"
+#include "talvo/functions.h"
 
 #include "frame/call.h"
 

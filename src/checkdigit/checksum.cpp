@@ -1,7 +1,7 @@
 // Cross sums of integers and the check digits of article and shipping numbers.
 #include "checkdigit/checksum.h"
 
-#include "talvo/checkdigit.h"
+#include "talvo/functions.h"
 
 #include "frame/call.h"
 

@@ -1,5 +1,5 @@
 // Physical and mathematical constants.
-#include "talvo/constants.h"
+#include "talvo/functions.h"
 
 #include "convert/units.h"
 
@@ -14,4 +14,4 @@ TALVO_EXPORT int* c(void) { return result(299792458); }
 // One hundred machine epsilons: the tolerance of the commercial rounding.
 TALVO_EXPORT double* epsilon(void) { return result(100 * 0x1p-52); }
 TALVO_EXPORT double* euler(void) { return result(2.718281828459045); }
-TALVO_EXPORT double* pi(void) { return result(units::kPi); }
+TALVO_EXPORT double* pi(void) { return result(kPi); }

@@ -1,4 +1,5 @@
 // Number systems and time notations.
+#include "talvo/functions.h"
 #include "talvo/numbase.h"
 
 #include "frame/call.h"

@@ -1,7 +1,7 @@
 // Unit conversions: every entry point is one row of the conversion table.
 #include "convert/units.h"
 
-#include "talvo/units.h"
+#include "talvo/functions.h"
 
 #include "frame/call.h"
 

@@ -8,8 +8,6 @@
 
 namespace talvo::units {
 
-inline constexpr double kPi = 3.141592653589793;
-
 // What a row does with the argument v and its factors a and b.
 enum class Op {
     divide,           // v ÷ a

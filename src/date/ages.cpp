@@ -1,6 +1,6 @@
 // Ages and differences: whole units between two timestamps with their NULL and
 // threshold variants, working days, and the real-valued difference.
-#include "talvo/ages.h"
+#include "talvo/functions.h"
 
 #include "date/ages.h"
 #include "date/calendar.h"

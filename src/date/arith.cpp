@@ -1,5 +1,5 @@
 // Date arithmetic, the date and time encoders, real numbers of days, UTC and local time.
-#include "talvo/arith.h"
+#include "talvo/functions.h"
 
 #include "date/arith.h"
 #include "date/calendar.h"

@@ -1,6 +1,6 @@
 // First and last days of the week, month and quarter of a timestamp, and of the
 // periods before and after it; every result at midnight.
-#include "talvo/bounds.h"
+#include "talvo/functions.h"
 
 #include "date/calendar.h"
 #include "frame/call.h"

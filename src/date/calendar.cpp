@@ -125,9 +125,4 @@ std::int64_t first_day_of_week(int week, int year, bool iso)
     return mjd_from_civil(year, 1, 1) + offset;
 }
 
-ISC_TIMESTAMP* intern_firstdaykw(const int* week, const int* year, int mode)
-{
-    return result_day(first_day_of_week(*week, *year, mode == 1));
-}
-
 }  // namespace talvo

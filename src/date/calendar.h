@@ -49,7 +49,6 @@ int intern_countweekdays(const ISC_TIMESTAMP* a, const ISC_TIMESTAMP* b, int k);
 
 // The day (MJD) that begins week w of year y: ISO weeks when iso, else Sunday weeks.
 std::int64_t first_day_of_week(int week, int year, bool iso);
-ISC_TIMESTAMP* intern_firstdaykw(const int* week, const int* year, int mode);
 
 // Two records in time order (by day number, then by time of day); records that are
 // equal stay in the order given.

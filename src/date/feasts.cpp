@@ -1,5 +1,5 @@
 // Easter Sunday and the movable feasts, as day offsets from it.
-#include "talvo/feasts.h"
+#include "talvo/functions.h"
 
 #include "date/arith.h"
 #include "date/calendar.h"
@@ -14,17 +14,14 @@ std::int64_t intern_osterdatum(int year)
 {
     std::int64_t y = year;
     if (y < 100) y += y > 80 ? 1900 : 2000;
-    // Century constants: fixed up to 1699, then the general Gregorian rule
-    // (it reproduces the classic table for 1700 to 2299 and goes on beyond).
-    std::int64_t m = 22;
-    std::int64_t n = 2;
-    if (y >= 1700) {
-        const std::int64_t k = floor_div(y, 100);
-        const std::int64_t p = floor_div(13 + 8 * k, 25);
-        const std::int64_t q = floor_div(k, 4);
-        m = floor_mod(15 - p + k - q, 30);
-        n = floor_mod(4 + k - q, 7);
-    }
+    // Century constants by the general Gregorian rule, for every century of the
+    // proleptic calendar: it reproduces the classic table for 1583 to 2299 (M = 22,
+    // N = 2 up to 1699) and goes on before and beyond it.
+    const std::int64_t k = floor_div(y, 100);
+    const std::int64_t p = floor_div(13 + 8 * k, 25);
+    const std::int64_t q = floor_div(k, 4);
+    const std::int64_t m = floor_mod(15 - p + k - q, 30);
+    const std::int64_t n = floor_mod(4 + k - q, 7);
     const std::int64_t a = floor_mod(y, 19);
     const std::int64_t d = (19 * a + m) % 30;
     const std::int64_t e = (2 * floor_mod(y, 4) + 4 * floor_mod(y, 7) + 6 * d + n) % 7;

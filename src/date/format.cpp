@@ -1,6 +1,6 @@
 // Dates as text: the C library's date format, translated into a language, and the
 // run-length pattern language of gformatd.
-#include "talvo/names.h"
+#include "talvo/functions.h"
 
 #include "date/names.h"
 #include "frame/frame.h"

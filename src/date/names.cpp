@@ -1,5 +1,5 @@
 // Weekday and month names of a timestamp, in a given or the process language.
-#include "talvo/names.h"
+#include "talvo/functions.h"
 
 #include "date/names.h"
 #include "frame/frame.h"

@@ -1,5 +1,5 @@
 // Date parts, week numbers, comparison and stripping of one timestamp.
-#include "talvo/date.h"
+#include "talvo/functions.h"
 
 #include "date/calendar.h"
 #include "frame/call.h"

@@ -1,5 +1,5 @@
 // Period texts, twelve-hour clock times and industrial minutes.
-#include "talvo/periods.h"
+#include "talvo/functions.h"
 
 #include "date/ages.h"
 #include "date/arith.h"

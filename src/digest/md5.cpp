@@ -1,5 +1,6 @@
 // MD5 (RFC 1321): a table-free, fully unrolled block step, the streaming routines
 // over a caller-filled work buffer, and the one-call digest.
+#include "talvo/functions.h"
 #include "talvo/md5.h"
 
 #include "digest/md5.h"

@@ -40,12 +40,7 @@ char* result_text(const char* text) { return result_text(text, std::strlen(text)
 
 char* result_text(const char* text, std::size_t length)
 {
-    if (length > kMaxText) return nullptr;
-    char* block = static_cast<char*>(new_block());
-    if (!block) return nullptr;
-    std::memcpy(block, text, length);
-    block[length] = '\0';
-    return block;
+    return build_text(length, [text, length](char* block) { std::memcpy(block, text, length); });
 }
 
 char* result_format(const char* format, ...)

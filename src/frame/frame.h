@@ -20,6 +20,9 @@ using extended = long double;
 // The one step where an extended-precision value is rounded to double.
 constexpr double round_to_double(extended value) { return static_cast<double>(value); }
 
+// π, the double nearest it: the constant itself and the angle conversions.
+inline constexpr double kPi = 3.141592653589793;
+
 // Valid timestamps: 0001-01-01 to 9999-12-31, as Modified Julian Day numbers.
 inline constexpr std::int64_t kMinDay = -678575;
 inline constexpr std::int64_t kMaxDay = 2973483;

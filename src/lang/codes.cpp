@@ -1,5 +1,6 @@
 // Language codes: decoding, the process language and its cache.
 #include "lang/lang.h"
+#include "talvo/functions.h"
 
 #include "frame/frame.h"
 

@@ -1,7 +1,7 @@
 // The name tables of the 29 languages (ISO 8859-1 bytes) and the language lookups.
 #pragma once
 
-#include "talvo/lang.h"
+#include "talvo/codes.h"
 
 #include <array>
 

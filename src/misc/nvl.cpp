@@ -1,5 +1,5 @@
 // NULL substitution, the conditional value aif and the module's identification.
-#include "talvo/nvl.h"
+#include "talvo/functions.h"
 
 #include "frame/call.h"
 

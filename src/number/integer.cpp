@@ -1,5 +1,5 @@
 // Bit operations, sign, equality, factorial, parity, division and extremes.
-#include "talvo/integer.h"
+#include "talvo/functions.h"
 
 #include "frame/call.h"
 

@@ -1,6 +1,6 @@
 // Random numbers on the C library's process-wide generator. This file defines the SQL
 // function getrandom, so it must never see the system's <sys/random.h>.
-#include "talvo/transcendental.h"
+#include "talvo/functions.h"
 
 #include "frame/call.h"
 #include "number/random.h"

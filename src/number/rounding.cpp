@@ -1,6 +1,5 @@
 // Commercial, banker's and cash rounding, integer conversions and money texts.
-#include "talvo/rounding.h"
-
+#include "talvo/functions.h"
 #include "talvo/rounding.h"
 
 #include "frame/call.h"

@@ -1,5 +1,5 @@
 // Exponential, logarithms, roots, hyperbolic and area functions, trigonometry.
-#include "talvo/transcendental.h"
+#include "talvo/functions.h"
 
 #include "frame/call.h"
 
@@ -8,8 +8,6 @@
 using namespace talvo;
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 double radians(double degrees) { return round_to_double(extended(degrees) / 180 * kPi); }
 double degrees(extended radians) { return round_to_double(radians / kPi * 180); }

@@ -1,5 +1,5 @@
 // Numbers spelled digit by digit in the words of a language.
-#include "talvo/words.h"
+#include "talvo/functions.h"
 
 #include "frame/frame.h"
 #include "lang/lang.h"

@@ -1,6 +1,7 @@
 // Case mapping through the byte tables, word capitalisation, search keys, accent
 // removal and ROT13.
 #include "talvo/case.h"
+#include "talvo/functions.h"
 
 #include "frame/call.h"
 #include "string/case.h"

@@ -1,6 +1,6 @@
 // Pieces of a string by position, editing by position, single characters and the
 // constant characters.
-#include "talvo/extract.h"
+#include "talvo/functions.h"
 
 #include "frame/frame.h"
 

@@ -1,6 +1,6 @@
 // Numbers into text through a printf format that is checked before it is used: a
 // format that reaches the formatter unchecked could read or write any memory.
-#include "talvo/numfmt.h"
+#include "talvo/functions.h"
 
 #include "frame/frame.h"
 

@@ -1,5 +1,5 @@
 // Strings built from a count, padding to a width, and trimming.
-#include "talvo/extract.h"
+#include "talvo/functions.h"
 
 #include "frame/frame.h"
 

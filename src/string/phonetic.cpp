@@ -1,5 +1,5 @@
 // Phonetic keys: the four-digit code and the key for German names. Texts are Latin-1.
-#include "talvo/phonetic.h"
+#include "talvo/functions.h"
 
 #include "frame/frame.h"
 #include "string/case.h"

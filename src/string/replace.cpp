@@ -1,5 +1,6 @@
 // Substring replacement, byte translation, filters, masked telephone numbers and
 // spreadsheet fields.
+#include "talvo/functions.h"
 #include "talvo/replace.h"
 
 #include "frame/frame.h"

@@ -1,5 +1,6 @@
 // Substring search, comparison, words, fields, wrapped lines, list items and e-mail
 // domains.
+#include "talvo/functions.h"
 #include "talvo/search.h"
 
 #include "frame/call.h"

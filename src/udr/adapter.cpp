@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 namespace talvo::udr {
 
@@ -33,53 +34,19 @@ std::size_t utf8_characters(const char* text, std::size_t length)
     return n;
 }
 
-struct KindInfo {
-    const char* sql;
-    unsigned type;
-};
-
-KindInfo info(Kind k)
-{
-    switch (k) {
-    case Kind::Integer: return {"INTEGER", SQL_LONG};
-    case Kind::Smallint: return {"SMALLINT", SQL_SHORT};
-    case Kind::Double: return {"DOUBLE PRECISION", SQL_DOUBLE};
-    case Kind::Timestamp: return {"TIMESTAMP", SQL_TIMESTAMP};
-    case Kind::Date: return {"DATE", SQL_TYPE_DATE};
-    case Kind::Time: return {"TIME", SQL_TYPE_TIME};
-    case Kind::Text: return {"VARCHAR", SQL_VARYING};
-    case Kind::Blob: return {"BLOB", SQL_BLOB};
-    }
-    return {"?", 0};
-}
-
 bool matches(Kind k, const Field& f)
 {
-    return f.type == info(k).type && f.scale == 0;
+    return f.type == message_type(k).type && f.scale == 0;
 }
 
 std::string declared_type(const Field& f)
 {
-    const char* name = nullptr;
-    switch (f.type) {
-    case SQL_LONG: name = "INTEGER"; break;
-    case SQL_SHORT: name = "SMALLINT"; break;
-    case SQL_INT64: name = "BIGINT"; break;
-    case SQL_DOUBLE: name = "DOUBLE PRECISION"; break;
-    case SQL_FLOAT: name = "FLOAT"; break;
-    case SQL_D_FLOAT: name = "D_FLOAT"; break;
-    case SQL_TIMESTAMP: name = "TIMESTAMP"; break;
-    case SQL_TYPE_DATE: name = "DATE"; break;
-    case SQL_TYPE_TIME: name = "TIME"; break;
-    case SQL_TEXT: name = "CHAR"; break;
-    case SQL_VARYING: name = "VARCHAR"; break;
-    case SQL_BLOB: name = "BLOB"; break;
-    case SQL_BOOLEAN: name = "BOOLEAN"; break;
-    default: return "a type of code " + std::to_string(f.type);
-    }
+    const auto known = std::find_if(std::begin(kMessageTypes), std::end(kMessageTypes),
+                                    [&f](const MessageType& t) { return t.type == f.type; });
+    if (known == std::end(kMessageTypes)) return "a type of code " + std::to_string(f.type);
     if (f.scale != 0 && (f.type == SQL_LONG || f.type == SQL_SHORT || f.type == SQL_INT64))
         return std::string("NUMERIC/DECIMAL of scale ") + std::to_string(-f.scale);
-    return name;
+    return known->sql;
 }
 
 std::size_t little_endian(const unsigned char* p, unsigned length)
@@ -118,13 +85,6 @@ std::vector<Field> fields_of(ThrowStatusWrapper* status, Firebird::IMessageMetad
         f.null_offset = message->getNullOffset(status, i);
     }
     return fields;
-}
-
-const Routine* find_routine(const char* name)
-{
-    const Routine* r = std::find_if(routines_begin(), routines_end(),
-                                    [name](const Routine& r) { return std::strcmp(r.name, name) == 0; });
-    return r == routines_end() ? nullptr : r;
 }
 
 // --- errors
@@ -289,12 +249,12 @@ void Binding::check(const Routine& routine, const std::string& sql_name, const s
         if (!matches(routine.arguments[i], in[i]))
             throw SqlError::message(where + "argument " + std::to_string(i + 1) + " is declared " +
                                     declared_type(in[i]) + ", but " + routine.name + " takes " +
-                                    info(routine.arguments[i]).sql);
+                                    message_type(routine.arguments[i]).sql);
     }
     if (out.size() != 1 || !matches(routine.result, out[0]))
         throw SqlError::message(where + "the result is declared " +
                                 (out.size() == 1 ? declared_type(out[0]) : std::to_string(out.size()) + " values") +
-                                ", but " + routine.name + " returns " + info(routine.result).sql);
+                                ", but " + routine.name + " returns " + message_type(routine.result).sql);
 }
 
 Binding::Binding(const Routine& routine, const std::string& sql_name, std::vector<Field> in, std::vector<Field> out)

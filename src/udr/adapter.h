@@ -5,6 +5,7 @@
 #pragma once
 
 #include "talvo/frame.h"
+#include "udr_kinds.h"   // Kind, its message types and C types: generated from the type table
 
 #include <firebird/Interface.h>
 
@@ -17,9 +18,6 @@
 #include <vector>
 
 namespace talvo::udr {
-
-// What an argument or a result is in SQL; each has one C type (Value<K>::type).
-enum class Kind : unsigned char { Integer, Smallint, Double, Timestamp, Date, Time, Text, Blob };
 
 inline constexpr unsigned kMaxArguments = 12;
 // The module name of EXTERNAL NAME '<module>!<entry point>'.
@@ -40,7 +38,6 @@ struct Routine {
 // Every routine of the module, in the order of the declarations.
 const Routine* routines_begin();
 const Routine* routines_end();
-const Routine* find_routine(const char* name);
 
 // A field of a message as the engine lays it out (IMessageMetadata).
 struct Field {
@@ -187,15 +184,6 @@ private:
     unsigned char* in_;
     unsigned char* out_;
 };
-
-// The C type of each kind, as an argument and as a result.
-template <Kind K> struct Value;
-template <> struct Value<Kind::Integer> { using type = int; };
-template <> struct Value<Kind::Smallint> { using type = short; };
-template <> struct Value<Kind::Double> { using type = double; };
-template <> struct Value<Kind::Timestamp> { using type = ISC_TIMESTAMP; };
-template <> struct Value<Kind::Date> { using type = ISC_DATE; };
-template <> struct Value<Kind::Time> { using type = ISC_TIME; };
 
 template <Kind K>
 auto argument(Call& call, unsigned i)

@@ -2,6 +2,7 @@
 // its clock state in memory under one lock; the clock sequences of hardware addresses
 // are taken from a small state file under an advisory lock, so that every generator on
 // the machine (other processes, other copies of the module) holds its own.
+#include "talvo/functions.h"
 #include "talvo/uuid.h"
 
 #include "uuid/generator.h"

@@ -1,6 +1,7 @@
 // UUIDs as SQL text: the 36-character form, the 22-character compressed form (the
 // 128 bits in base 64), the form tests, the version, and the node and time of a
 // version 1 UUID.
+#include "talvo/functions.h"
 #include "talvo/uuid.h"
 
 #include "digest/md5.h"

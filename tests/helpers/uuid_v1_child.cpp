@@ -11,6 +11,7 @@
 // that processes started one after the other make their UUIDs at the same time.
 // --binary FILE: the 16-byte records go to FILE instead. --no-eth0: the machine has no
 // hardware address, and the UUIDs are made as F_UUID1MAC makes them.
+#include "talvo/functions.h"
 #include "talvo/uuid.h"
 
 #include "uuid/generator.h"

@@ -98,6 +98,9 @@ TEST(SqlFeasts, EasterAndTheMovableFeasts)
         {"F_OSTERDATUM(10)", "2010-04-04 00:00:00"},
         {"F_OSTERDATUM(99)", "1999-04-04 00:00:00"},
         {"F_OSTERDATUM(2300)", "2300-04-08 00:00:00"},
+        {"F_OSTERDATUM(1499)", "1499-04-09 00:00:00"},   // before 1583: still a Sunday
+        {"F_OSTERDATUM(325)", "0325-04-19 00:00:00"},
+        {"F_PFINGSTMONTAG(1400)", "1400-06-09 00:00:00"},
         {"F_OSTERMONTAG(2010)", "2010-04-05 00:00:00"},
         {"F_OSTERSAMSTAG(2010)", "2010-04-03 00:00:00"},
         {"F_KARFREITAG(2010)", "2010-04-02 00:00:00"},

@@ -271,13 +271,14 @@ namespace {
 
 class Database : public Attachment {
 public:
-    Database()
+    // name: the file's stem; each process and each name has a database of its own.
+    explicit Database(const std::string& name = "sqltest")
     {
         const std::string dir = env("TALVO_DB_DIR", "/tmp");
         std::error_code error;
         std::filesystem::create_directories(dir, error);
         if (error) throw std::runtime_error("cannot make " + dir + ": " + error.message());
-        path_ = dir + "/sqltest-" + std::to_string(getpid()) + ".fdb";
+        path_ = dir + "/" + name + "-" + std::to_string(getpid()) + ".fdb";
         std::remove(path_.c_str());
 
         // Dialect 3, so that DATE and TIME are their own types in the declarations.
@@ -383,6 +384,19 @@ bool udr_face()
 }
 
 std::string longest_text() { return udr_face() ? "32765" : "32767"; }
+
+struct OwnDatabase::Impl {
+    explicit Impl(const std::string& name) : db(name) {}
+    Database db;
+};
+
+OwnDatabase::OwnDatabase(const std::string& name) : impl_(std::make_unique<Impl>(name)) {}
+OwnDatabase::~OwnDatabase() = default;
+std::string OwnDatabase::value(const std::string& expression)
+{
+    return impl_->db.row("select " + expression + " from rdb$database").at(0);
+}
+void OwnDatabase::run_script(const std::string& path) { impl_->db.run_script(path); }
 
 Connection::Connection() : attachment_(std::make_unique<Attachment>(database().path())) {}
 Connection::~Connection() = default;

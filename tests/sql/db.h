@@ -42,6 +42,20 @@ std::string longest_text();
 
 class Attachment;
 
+// A database of its own, with the declarations applied, for a test that changes them:
+// the shared database of the other tests is left as it is.
+class OwnDatabase {
+public:
+    explicit OwnDatabase(const std::string& name);
+    ~OwnDatabase();
+    std::string value(const std::string& expression);
+    void run_script(const std::string& path);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
 // A further connection to the test database, for tests that need several at once.
 class Connection {
 public:

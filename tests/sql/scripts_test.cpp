@@ -1,17 +1,22 @@
+// The drop scripts and the declarations, on a database of their own: a failure here
+// leaves the shared database of the other SQL tests declared.
 #include "db.h"
+#include "declared.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
+#include <string>
 #include <stdexcept>
 
 namespace {
 
-std::string declared_functions()
+std::string declared_functions(sqltest::OwnDatabase& db)
 {
     // Legacy declarations name the module; UDR ones the external name 'talvo!<entry point>'.
-    return sqltest::value("(select count(*) from rdb$functions where rdb$module_name = 'talvo'"
-                          " or (rdb$engine_name = 'UDR' and rdb$entrypoint starting with 'talvo!'))");
+    return db.value("(select count(*) from rdb$functions where rdb$module_name = 'talvo'"
+                    " or (rdb$engine_name = 'UDR' and rdb$entrypoint starting with 'talvo!'))");
 }
 
 }  // namespace
@@ -22,12 +27,13 @@ TEST(SqlScripts, DropAndDeclareAgain)
     const char* drop = std::getenv("TALVO_SQL_DROP_SCRIPT");
     const char* declare = std::getenv("TALVO_SQL_SCRIPT");
     ASSERT_TRUE(drop && declare);
-    const std::string before = declared_functions();
-    EXPECT_NE(before, "0");
-    sqltest::run_script(drop);
-    EXPECT_EQ(declared_functions(), "0");
-    EXPECT_THROW(sqltest::value("F_YEAR(current_timestamp)"), std::runtime_error);
-    sqltest::run_script(declare);
-    EXPECT_EQ(declared_functions(), before);
-    EXPECT_EQ(sqltest::value("F_YEAR(timestamp '2010-01-01 00:00:00')"), "2010");
+    const std::string count = std::to_string(std::size(sqltest::kDeclared));
+    sqltest::OwnDatabase db("scripts");
+    EXPECT_EQ(declared_functions(db), count);
+    db.run_script(drop);
+    EXPECT_EQ(declared_functions(db), "0");
+    EXPECT_THROW(db.value("F_YEAR(current_timestamp)"), std::runtime_error);
+    db.run_script(declare);
+    EXPECT_EQ(declared_functions(db), count);
+    EXPECT_EQ(db.value("F_YEAR(timestamp '2010-01-01 00:00:00')"), "2010");
 }

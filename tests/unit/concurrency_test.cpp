@@ -1,10 +1,8 @@
 // Sixteen threads released at once on the functions that keep process-wide state or
 // reach the C library's shared state: the process language, the four random functions,
 // date formatting and the UTC/local conversions. Run under ThreadSanitizer in CI.
-#include "talvo/arith.h"
-#include "talvo/lang.h"
-#include "talvo/names.h"
-#include "talvo/transcendental.h"
+#include "talvo/codes.h"
+#include "talvo/functions.h"
 
 #include "number/random.h"
 #include "support.h"

@@ -1,4 +1,5 @@
-#include "talvo/blob.h"
+#include "talvo/access.h"
+#include "talvo/functions.h"
 
 #include "fake_blob.h"
 #include "support.h"

@@ -1,4 +1,4 @@
-#include "talvo/checkdigit.h"
+#include "talvo/functions.h"
 
 #include "support.h"
 

@@ -1,3 +1,4 @@
+#include "talvo/functions.h"
 #include "talvo/numbase.h"
 
 #include "support.h"

@@ -1,6 +1,5 @@
 #include "convert/units.h"
-#include "talvo/constants.h"
-#include "talvo/units.h"
+#include "talvo/functions.h"
 
 #include "support.h"
 

@@ -1,4 +1,4 @@
-#include "talvo/ages.h"
+#include "talvo/functions.h"
 
 #include "date/ages.h"
 #include "support.h"

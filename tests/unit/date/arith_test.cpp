@@ -1,4 +1,4 @@
-#include "talvo/arith.h"
+#include "talvo/functions.h"
 
 #include "date/arith.h"
 #include "support.h"

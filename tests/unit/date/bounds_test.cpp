@@ -1,4 +1,4 @@
-#include "talvo/bounds.h"
+#include "talvo/functions.h"
 
 #include "support.h"
 

@@ -1,4 +1,4 @@
-#include "talvo/date.h"
+#include "talvo/functions.h"
 
 #include "date/calendar.h"
 #include "support.h"
@@ -171,9 +171,6 @@ TEST(Weeks, FirstAndLastDaysOfNumberedWeeks)
     // Far outside the valid dates: no overflow, SQL NULL.
     for (const auto& [w, y] : {std::pair{INT_MAX, 2010}, {INT_MIN, 2010}, {1, INT_MAX}, {1, 10000}, {1, 0}})
         EXPECT_EQ(take(firstdaykw(&w, &y)), std::nullopt) << w << "/" << y;
-    const int w = 1, y = 2010;
-    EXPECT_EQ(take(talvo::intern_firstdaykw(&w, &y, 1)), "2010-01-04 00:00:00");
-    EXPECT_EQ(take(talvo::intern_firstdaykw(&w, &y, 0)), "2009-12-27 00:00:00");
 }
 
 TEST(Weekdays, CountedBetweenTwoDates)

@@ -1,4 +1,4 @@
-#include "talvo/feasts.h"
+#include "talvo/functions.h"
 
 #include "date/calendar.h"
 #include "date/feasts.h"
@@ -30,9 +30,38 @@ std::int64_t easter_reference(int y)
     return talvo::mjd_from_civil(y, month, day);
 }
 
+// Every four-digit year of the proleptic Gregorian calendar, the centuries before 1583
+// included (years below 100 are two-digit years).
 TEST(Feasts, EasterSundayOfEveryGregorianYear)
 {
-    for (int y = 1583; y <= 4099; ++y) EXPECT_EQ(talvo::intern_osterdatum(y), easter_reference(y)) << y;
+    for (int y = 100; y <= 9999; ++y) EXPECT_EQ(talvo::intern_osterdatum(y), easter_reference(y)) << y;
+}
+
+// Through the entry points, for every year they take: Easter is a Sunday, and each
+// feast lies its number of days from it, at midnight.
+TEST(Feasts, EveryFeastOfEveryYearKeepsItsDistanceFromEasterSunday)
+{
+    using Feast = ISC_TIMESTAMP* (*)(const int*);
+    const std::pair<Feast, int> feasts[] = {
+        {ostermontag, 1},        {ostersamstag, -1},       {karfreitag, -2},   {gruendonnerstag, -3},
+        {palmsonntag, -7},       {aschermittwoch, -46},    {karnevalsdienstag, -47}, {rosenmontag, -48},
+        {weiberfastnacht, -52},  {himmelfahrt, 39},        {pfingstsonntag, 49},     {pfingstmontag, 50},
+        {fronleichnam, 60},
+    };
+    for (int y = 1; y <= 9999; ++y) {   // take<ISC_TIMESTAMP>: the record itself, not its text
+        const auto easter = take<ISC_TIMESTAMP>(osterdatum(&y));
+        ASSERT_TRUE(easter) << y;
+        std::tm t{};
+        isc_decode_timestamp(&*easter, &t);
+        EXPECT_EQ(t.tm_wday, 0) << y;
+        EXPECT_EQ(easter->timestamp_time, 0u) << y;
+        for (const auto& [feast, days] : feasts) {
+            const auto day = take<ISC_TIMESTAMP>(feast(&y));
+            ASSERT_TRUE(day) << y;
+            EXPECT_EQ(day->timestamp_date - easter->timestamp_date, days) << y;
+            EXPECT_EQ(day->timestamp_time, 0u) << y;
+        }
+    }
 }
 
 TEST(Feasts, EasterDates)
@@ -45,6 +74,9 @@ TEST(Feasts, EasterDates)
         {10, "2010-04-04 00:00:00"},    {80, "2080-04-07 00:00:00"},   {81, "1981-04-19 00:00:00"},
         {99, "1999-04-04 00:00:00"},    {0, "2000-04-23 00:00:00"},    {-10, "1990-04-15 00:00:00"},
         {2300, "2300-04-08 00:00:00"},  {9999, "9999-03-28 00:00:00"},
+        {1499, "1499-04-09 00:00:00"},  {1400, "1400-04-20 00:00:00"},  {1000, "1000-03-30 00:00:00"},
+        {325, "0325-04-19 00:00:00"},   {100, "0100-04-18 00:00:00"},   {1582, "1582-04-18 00:00:00"},
+        {1583, "1583-04-10 00:00:00"},
     };
     for (const auto& [year, expected] : cases) EXPECT_EQ(take(osterdatum(&year)), expected) << year;
 }

@@ -1,4 +1,4 @@
-#include "talvo/names.h"
+#include "talvo/functions.h"
 
 #include "support.h"
 #include "../../zone.h"

@@ -1,5 +1,5 @@
-#include "talvo/lang.h"
-#include "talvo/names.h"
+#include "talvo/codes.h"
+#include "talvo/functions.h"
 
 #include "support.h"
 

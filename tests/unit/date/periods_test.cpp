@@ -1,4 +1,4 @@
-#include "talvo/periods.h"
+#include "talvo/functions.h"
 
 #include "support.h"
 

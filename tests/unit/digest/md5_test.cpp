@@ -1,3 +1,4 @@
+#include "talvo/functions.h"
 #include "talvo/md5.h"
 
 #include "digest/md5.h"

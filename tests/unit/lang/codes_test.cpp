@@ -1,4 +1,5 @@
 #include "lang/lang.h"
+#include "talvo/functions.h"
 
 #include "support.h"
 

@@ -1,6 +1,6 @@
 // Every cell of the four name tables against an independent UTF-8 transcription.
 #include "lang/lang.h"
-#include "talvo/words.h"
+#include "talvo/functions.h"
 
 #include "support.h"
 

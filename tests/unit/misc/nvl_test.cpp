@@ -1,4 +1,4 @@
-#include "talvo/nvl.h"
+#include "talvo/functions.h"
 
 #include "support.h"
 

@@ -1,4 +1,4 @@
-#include "talvo/integer.h"
+#include "talvo/functions.h"
 
 #include "support.h"
 

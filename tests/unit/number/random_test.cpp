@@ -1,4 +1,4 @@
-#include "talvo/transcendental.h"
+#include "talvo/functions.h"
 
 #include "number/random.h"
 #include "support.h"

@@ -1,3 +1,4 @@
+#include "talvo/functions.h"
 #include "talvo/rounding.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,6 @@ TEST(CommercialRounding, ScaleOverflowAndUnderflowGiveNaN)
 
 }  // namespace
 
-#include "talvo/rounding.h"
 #include "support.h"
 
 #include <climits>

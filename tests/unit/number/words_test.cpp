@@ -1,4 +1,4 @@
-#include "talvo/words.h"
+#include "talvo/functions.h"
 
 #include "support.h"
 

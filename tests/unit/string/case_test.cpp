@@ -1,4 +1,5 @@
 #include "talvo/case.h"
+#include "talvo/functions.h"
 
 #include "string/case.h"
 #include "support.h"

@@ -1,4 +1,4 @@
-#include "talvo/numfmt.h"
+#include "talvo/functions.h"
 
 #include "support.h"
 

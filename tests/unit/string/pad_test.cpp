@@ -1,4 +1,4 @@
-#include "talvo/extract.h"
+#include "talvo/functions.h"
 
 #include "support.h"
 

@@ -1,4 +1,4 @@
-#include "talvo/phonetic.h"
+#include "talvo/functions.h"
 
 #include "support.h"
 

@@ -1,3 +1,4 @@
+#include "talvo/functions.h"
 #include "talvo/replace.h"
 
 #include "support.h"

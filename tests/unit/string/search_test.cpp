@@ -1,3 +1,4 @@
+#include "talvo/functions.h"
 #include "talvo/search.h"
 
 #include "support.h"

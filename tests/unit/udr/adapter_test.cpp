@@ -9,10 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -61,10 +63,11 @@ protected:
     UdrAdapter() : raw_(Firebird::fb_get_master_interface()->getStatus()), status_(raw_) {}
     ~UdrAdapter() override { raw_->dispose(); }
 
-    const Routine& routine(const char* name)
+    static const Routine& routine(const char* name)
     {
-        const Routine* r = find_routine(name);
-        EXPECT_NE(r, nullptr) << name;
+        const Routine* r = std::find_if(routines_begin(), routines_end(),
+                                        [name](const Routine& r) { return std::strcmp(r.name, name) == 0; });
+        if (r == routines_end()) throw std::invalid_argument(std::string("no routine ") + name);
         return *r;
     }
 

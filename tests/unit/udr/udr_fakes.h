@@ -39,17 +39,8 @@ public:
     }
     unsigned add(Kind k, unsigned text_length = 32)
     {
-        switch (k) {
-        case Kind::Integer: return add(SQL_LONG, 4);
-        case Kind::Smallint: return add(SQL_SHORT, 2);
-        case Kind::Double: return add(SQL_DOUBLE, 8);
-        case Kind::Timestamp: return add(SQL_TIMESTAMP, 8);
-        case Kind::Date: return add(SQL_TYPE_DATE, 4);
-        case Kind::Time: return add(SQL_TYPE_TIME, 4);
-        case Kind::Text: return add(SQL_VARYING, text_length, 21);
-        case Kind::Blob: return add(SQL_BLOB, 8);
-        }
-        return 0;
+        const talvo::udr::MessageType& t = talvo::udr::message_type(k);
+        return k == Kind::Text ? add(t.type, text_length, 21) : add(t.type, t.size);
     }
 
     template <class T>
@@ -158,6 +149,11 @@ public:
         closed = true;
         release();
     }
+#ifdef TALVO_IBLOB_DEPRECATED_CLOSE
+    // Newer interfaces keep the old cancel and close beside the ones that release.
+    void deprecatedCancel(ThrowStatusWrapper* status) override { cancel(status); }
+    void deprecatedClose(ThrowStatusWrapper* status) override { close(status); }
+#endif
     int seek(ThrowStatusWrapper*, int, int) override { return 0; }
 
     int references = 1;

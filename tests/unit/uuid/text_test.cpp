@@ -1,3 +1,4 @@
+#include "talvo/functions.h"
 #include "talvo/uuid.h"
 
 #include "support.h"

@@ -1,4 +1,4 @@
-// Language codes and the process language.
+// Language codes (src/lang/codes.cpp).
 #pragma once
 
 #include "talvo/frame.h"
@@ -12,10 +12,6 @@ extern const char* const LANG_INDEX;
 
 // The language number 0..28 of a code (case-insensitive, "us" = 0), or -1.
 int decode_language(const char* code);
-// The process language code, cached on first use; owned by the library, never freed.
-char* intern_getlang(void);
-// The process language code in a result block.
-char* oslanguage(void);
 
 #ifdef __cplusplus
 }
