@@ -22,11 +22,11 @@ using namespace talvo;
 
 namespace {
 
-constexpr std::uint64_t kMaxPerTick = 1024;          // extra UUIDs one clock reading may give
-constexpr std::uint64_t kReservation = 100000000;    // ten seconds of UUID time
+constexpr std::uint64_t kMaxPerTick = 1024;  // extra UUIDs one clock reading may give
+constexpr std::uint64_t kReservation = 100000000;  // ten seconds of UUID time
 constexpr std::size_t kStateSize = 16;
 constexpr std::size_t kNodeSize = 6;
-constexpr std::size_t kLeases = 4;                   // nodes in use at once (two in practice)
+constexpr std::size_t kLeases = 4;  // nodes in use at once (two in practice)
 
 // Guards everything below: the node caches and the version 1 clock state.
 std::mutex generator_mutex;
@@ -49,21 +49,21 @@ NodeCache nodes;
 // the last one taken, so no two live generators hold the same. A random node is this
 // generator's alone and needs no file.
 struct Lease {
-    bool used = false;                   // the slot belongs to `node`
-    bool valid = false;                  // the sequence may be used (not since the clock went back)
+    bool used = false;  // the slot belongs to `node`
+    bool valid = false;  // the sequence may be used (not since the clock went back)
     bool shared = false;
-    bool filed = false;                  // taken from the state file under its lock
+    bool filed = false;  // taken from the state file under its lock
     unsigned char node[kNodeSize];
     std::uint16_t seq = 0;
-    std::uint64_t reserved_until = 0;    // the state file holds at least this time
+    std::uint64_t reserved_until = 0;  // the state file holds at least this time
 };
 
 struct ClockState {
-    std::uint64_t time_last = 0;     // clock reading of the last UUID
-    std::uint64_t time_given = 0;    // UUID time of the last UUID
+    std::uint64_t time_last = 0;  // clock reading of the last UUID
+    std::uint64_t time_given = 0;  // UUID time of the last UUID
     std::uint64_t uuids_this_tick = 0;
     Lease leases[kLeases];
-    std::size_t next_lease = 0;      // the slot a new node takes when all are in use
+    std::size_t next_lease = 0;  // the slot a new node takes when all are in use
 };
 ClockState v1;
 
@@ -149,7 +149,7 @@ public:
     }
     ~StateLock()
     {
-        if (fd_ >= 0) close(fd_);   // releases the lock
+        if (fd_ >= 0) close(fd_);  // releases the lock
     }
     StateLock(const StateLock&) = delete;
     StateLock& operator=(const StateLock&) = delete;
@@ -175,7 +175,7 @@ bool record_in_state_file(Lease& lease, std::uint64_t reserve, bool advance)
     UuidState st{};
     st.timestamp = same ? std::max(saved->timestamp, reserve) : reserve;
     std::memcpy(st.node, lease.node, kNodeSize);
-    st.clock_seq = same && !advance ? saved->clock_seq : lease.seq;   // the last one taken
+    st.clock_seq = same && !advance ? saved->clock_seq : lease.seq;  // the last one taken
     return write_uuid_state(path, st);
 }
 
@@ -209,7 +209,7 @@ const Lease& lease_for(const unsigned char node[kNodeSize], bool shared, std::ui
     } else if (lease->shared && time >= lease->reserved_until) {
         // A sequence taken without the file is taken again: the file may work now.
         if (lease->filed) {
-            record_in_state_file(*lease, time + kReservation, false);   // an unwritable file: again later
+            record_in_state_file(*lease, time + kReservation, false);  // an unwritable file: again later
             lease->reserved_until = time + kReservation;
         } else {
             take_sequence(*lease, time + kReservation);

@@ -20,17 +20,16 @@ std::uint64_t uuid_time_now();
 
 // The hardware address of an interface: 0, or -1 when there is none. The socket is
 // opened through open_socket, which tests replace.
-int hardware_address(unsigned char mac[6], const char* interface = "eth0",
-                     int (*open_socket)(int, int, int) = socket);
+int hardware_address(unsigned char mac[6], const char* interface = "eth0", int (*open_socket)(int, int, int) = socket);
 
 // n bytes from the kernel's random source.
 void fill_random(void* bytes, std::size_t n);
 
 // The state the version 1 generator keeps across processes: 16 bytes, little-endian.
 struct UuidState {
-    std::uint64_t timestamp;   // UUID time of the last version 1 UUID
-    unsigned char node[6];     // its node
-    std::uint16_t clock_seq;   // its clock sequence
+    std::uint64_t timestamp;  // UUID time of the last version 1 UUID
+    unsigned char node[6];  // its node
+    std::uint16_t clock_seq;  // its clock sequence
 };
 
 // TMP, else TEMP, else "/tmp", then "/uuid.state".

@@ -65,8 +65,10 @@ int main(int argc, char** argv)
     }
     std::vector<uuid_record> made(static_cast<std::size_t>(count));
     for (uuid_record& u : made) {
-        if (hardware) uuid_create_v1(&u, 0);
-        else talvo::make_v1_for_node(u, kNode);
+        if (hardware)
+            uuid_create_v1(&u, 0);
+        else
+            talvo::make_v1_for_node(u, kNode);
     }
     if (binary) {
         FILE* out = std::fopen(binary, "wb");

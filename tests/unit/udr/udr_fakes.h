@@ -15,10 +15,10 @@
 
 namespace udrfakes {
 
-using talvo::udr::Field;
-using talvo::udr::Kind;
 using Firebird::IStatus;
 using Firebird::ThrowStatusWrapper;
+using talvo::udr::Field;
+using talvo::udr::Kind;
 
 constexpr unsigned kUtf8 = 4;
 
@@ -33,7 +33,7 @@ public:
         f.null_offset = (f.offset + size + 1) / 2 * 2;
         size_ = f.null_offset + 2;
         fields_.push_back(f);
-        data_.assign(size_ + 8, 'Z');   // bytes beyond a text are never read
+        data_.assign(size_ + 8, 'Z');  // bytes beyond a text are never read
         for (unsigned i = 0; i < fields_.size(); ++i) set_null(i, true);
         return static_cast<unsigned>(fields_.size() - 1);
     }
@@ -103,13 +103,14 @@ public:
             total += s.size();
             longest = std::max(longest, s.size());
         }
-        const std::pair<unsigned char, std::size_t> items[] = {
-            {isc_info_blob_num_segments, segments_.size()}, {isc_info_blob_max_segment, longest},
-            {isc_info_blob_total_length, total}};
+        const std::pair<unsigned char, std::size_t> items[] = {{isc_info_blob_num_segments, segments_.size()},
+                                                               {isc_info_blob_max_segment, longest},
+                                                               {isc_info_blob_total_length, total}};
         std::vector<unsigned char> info;
         for (auto [item, value] : items)
-            info.insert(info.end(), {item, 4, 0, static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8),
-                                     static_cast<unsigned char>(value >> 16), static_cast<unsigned char>(value >> 24)});
+            info.insert(info.end(),
+                        {item, 4, 0, static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8),
+                         static_cast<unsigned char>(value >> 16), static_cast<unsigned char>(value >> 24)});
         info.push_back(isc_info_end);
         std::memcpy(buffer, info.data(), std::min<std::size_t>(length, info.size()));
     }

@@ -21,7 +21,7 @@ namespace {
 
 using talvo::UuidState;
 
-const unsigned char kChildNode[6] = {0x02, 0x00, 0x5e, 0x10, 0x20, 0x30};   // as uuid_v1_child has it
+const unsigned char kChildNode[6] = {0x02, 0x00, 0x5e, 0x10, 0x20, 0x30};  // as uuid_v1_child has it
 
 std::string contents(const std::string& path)
 {
@@ -55,8 +55,7 @@ struct Made {
 // Runs the child process with TMP and TEMP naming dir; the UUIDs it made.
 std::vector<Made> run_child(const std::string& dir, int count = 1)
 {
-    const std::string command =
-        "TMP='" + dir + "' TEMP='" + dir + "' '" UUID_V1_CHILD "' " + std::to_string(count);
+    const std::string command = "TMP='" + dir + "' TEMP='" + dir + "' '" UUID_V1_CHILD "' " + std::to_string(count);
     FILE* out = popen(command.c_str(), "r");
     std::vector<Made> made;
     if (!out) return made;
@@ -64,9 +63,9 @@ std::vector<Made> run_child(const std::string& dir, int count = 1)
     while (std::fgets(line, sizeof line, out)) {
         uuid_record u;
         guid_to__uuid(line, &u);
-        made.push_back({(std::uint64_t{u.time_hi_and_version & 0x0FFFu} << 48) | (std::uint64_t{u.time_mid} << 32) |
-                            u.time_low,
-                        (u.clock_seq_hi_and_reserved & 0x3F) << 8 | u.clock_seq_low});
+        made.push_back(
+            {(std::uint64_t{u.time_hi_and_version & 0x0FFFu} << 48) | (std::uint64_t{u.time_mid} << 32) | u.time_low,
+             (u.clock_seq_hi_and_reserved & 0x3F) << 8 | u.clock_seq_low});
     }
     EXPECT_EQ(pclose(out), 0);
     EXPECT_EQ(made.size(), static_cast<std::size_t>(count));
@@ -75,7 +74,7 @@ std::vector<Made> run_child(const std::string& dir, int count = 1)
 
 TEST(UuidState, PathFromTmpThenTempThenSlashTmp)
 {
-    unit::PrivateTmp restore;   // puts TMP and TEMP back afterwards
+    unit::PrivateTmp restore;  // puts TMP and TEMP back afterwards
     setenv("TMP", "/a/tmp", 1);
     setenv("TEMP", "/a/temp", 1);
     EXPECT_EQ(talvo::uuid_state_path(), "/a/tmp/uuid.state");
@@ -83,7 +82,7 @@ TEST(UuidState, PathFromTmpThenTempThenSlashTmp)
     EXPECT_EQ(talvo::uuid_state_path(), "/a/temp/uuid.state");
     unsetenv("TEMP");
     EXPECT_EQ(talvo::uuid_state_path(), "/tmp/uuid.state");
-    setenv("TMP", "/a/dir/", 1);   // used as it stands
+    setenv("TMP", "/a/dir/", 1);  // used as it stands
     EXPECT_EQ(talvo::uuid_state_path(), "/a/dir//uuid.state");
 }
 
@@ -121,7 +120,7 @@ TEST(UuidState, WrongSizeLinkOrFifoIsAbsent)
     EXPECT_FALSE(talvo::read_uuid_state(tmp.state_file()));
     std::remove(tmp.state_file().c_str());
     ASSERT_EQ(mkfifo(tmp.state_file().c_str(), 0600), 0);
-    EXPECT_FALSE(talvo::read_uuid_state(tmp.state_file()));   // and the open does not block
+    EXPECT_FALSE(talvo::read_uuid_state(tmp.state_file()));  // and the open does not block
     EXPECT_FALSE(talvo::read_uuid_state(tmp.dir() + "/missing/uuid.state"));
     EXPECT_FALSE(talvo::write_uuid_state(tmp.dir() + "/missing/uuid.state", state(1, kChildNode, 7)));
 }
@@ -166,7 +165,7 @@ TEST(UuidState, ReservationMovesOnAhead)
     auto saved = [&tmp] { return talvo::read_uuid_state(tmp.state_file()).value_or(UuidState{}); };
     EXPECT_EQ(saved().timestamp, kStart + kTen);
     EXPECT_EQ(make_at(kStart + kTen / 2), seq);
-    EXPECT_EQ(saved().timestamp, kStart + kTen);   // within the reservation: not written
+    EXPECT_EQ(saved().timestamp, kStart + kTen);  // within the reservation: not written
     // another generator took the next sequence meanwhile
     put(tmp.state_file(), encoded(state(kStart + kTen, node, static_cast<std::uint16_t>(saved().clock_seq + 1))));
     EXPECT_EQ(make_at(kStart + kTen + 5), seq);
@@ -210,7 +209,7 @@ TEST(UuidState, TruncatedFileIsAbsent)
     const std::string whole = encoded(state(1, kChildNode, 0x0101));
     EXPECT_TRUE(never_continued(tmp.dir(), whole.substr(0, 15), 0x0101, tmp.state_file()));
     EXPECT_TRUE(never_continued(tmp.dir(), whole + "x", 0x0101, tmp.state_file()));
-    EXPECT_EQ(contents(tmp.state_file()).size(), 16u);   // replaced by a whole state
+    EXPECT_EQ(contents(tmp.state_file()).size(), 16u);  // replaced by a whole state
 }
 
 TEST(UuidState, LinkAtTheStatePathIsNotFollowed)
@@ -221,10 +220,10 @@ TEST(UuidState, LinkAtTheStatePathIsNotFollowed)
     put(target, saved);
     ASSERT_EQ(symlink(target.c_str(), tmp.state_file().c_str()), 0);
     const int seq = run_child(tmp.dir()).at(0).clock_seq;
-    EXPECT_EQ(contents(target), saved);   // the link's target is untouched
+    EXPECT_EQ(contents(target), saved);  // the link's target is untouched
     struct stat info;
     ASSERT_EQ(lstat(tmp.state_file().c_str(), &info), 0);
-    EXPECT_TRUE(S_ISREG(info.st_mode));   // the link was replaced by the new state
+    EXPECT_TRUE(S_ISREG(info.st_mode));  // the link was replaced by the new state
     std::remove(tmp.state_file().c_str());
     ASSERT_EQ(symlink(target.c_str(), tmp.state_file().c_str()), 0);
     EXPECT_TRUE(seq != 0x0203 || run_child(tmp.dir()).at(0).clock_seq != 0x0203);

@@ -103,7 +103,7 @@ TEST(UuidUniqueness, TwoCopiesOfTheGeneratorInOneProcess)
     void* handles[2] = {};
     Make make[2] = {};
     for (int i = 0; i < 2; ++i) {
-        const std::string copy = tmp.dir() + "/copy" + std::to_string(i) + ".so";   // two files: two copies
+        const std::string copy = tmp.dir() + "/copy" + std::to_string(i) + ".so";  // two files: two copies
         std::filesystem::copy_file(UUID_COPY_MODULE, copy);
         handles[i] = dlopen(copy.c_str(), RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(handles[i], nullptr) << dlerror();
@@ -112,7 +112,7 @@ TEST(UuidUniqueness, TwoCopiesOfTheGeneratorInOneProcess)
     }
     constexpr std::size_t kEach = 500000;
     std::vector<uuid_record> made[2] = {std::vector<uuid_record>(kEach), std::vector<uuid_record>(kEach)};
-    make[0](&made[0][0]);   // the first copy has saved its state before the second starts
+    make[0](&made[0][0]);  // the first copy has saved its state before the second starts
     std::thread second([&] {
         for (uuid_record& u : made[1]) make[1](&u);
     });
@@ -133,7 +133,7 @@ TEST(UuidUniqueness, SeveralProcessesAtOnce)
     unit::PrivateTmp tmp;
     constexpr int kProcesses = 4;
     const std::string each = "250000";
-    const std::string start = std::to_string(realtime_ns() + 300000000);   // all begin together
+    const std::string start = std::to_string(realtime_ns() + 300000000);  // all begin together
     std::vector<pid_t> pids;
     for (int i = 0; i < kProcesses; ++i)
         pids.push_back(spawn_child({each, "--start", start, "--binary", tmp.dir() + "/out" + std::to_string(i)}));
@@ -173,7 +173,7 @@ TEST(UuidUniqueness, ClockSetBack)
     std::vector<Key> here;
     const unsigned char node[6] = {0x02, 0x00, 0x5e, 0x10, 0x20, 0x30};
     for (int round = 0; round < 3; ++round) {
-        now = 139000000000000000ull;   // back again
+        now = 139000000000000000ull;  // back again
         for (int i = 0; i < 1000; ++i) {
             uuid_record u;
             talvo::make_v1_for_node(u, node);
@@ -192,9 +192,12 @@ TEST(UuidUniqueness, NothingRepeatsAcrossFork)
     unit::PrivateTmp tmp;
     const unsigned char node[6] = {0x02, 0x00, 0x5e, 0x10, 0x20, 0x30};
     auto make = [&node](int kind, uuid_record& u) {
-        if (kind == 0) uuid_create_v4(&u);
-        else if (kind == 1) uuid_create_v1(&u, 1);
-        else talvo::make_v1_for_node(u, node);
+        if (kind == 0)
+            uuid_create_v4(&u);
+        else if (kind == 1)
+            uuid_create_v1(&u, 1);
+        else
+            talvo::make_v1_for_node(u, node);
     };
     // One clock for both, from the same reading on: only the node and the sequence can
     // tell their version 1 UUIDs apart.
@@ -202,7 +205,7 @@ TEST(UuidUniqueness, NothingRepeatsAcrossFork)
     now = 139500000000000000ull;
     talvo::set_uuid_clock([] { return now++; });
     uuid_record u;
-    for (int kind = 0; kind < 3; ++kind) make(kind, u);   // the parent holds a batch, a node, sequences
+    for (int kind = 0; kind < 3; ++kind) make(kind, u);  // the parent holds a batch, a node, sequences
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
     constexpr int kEach = 2000;
