@@ -30,6 +30,7 @@ case $what in
 destdir)
   DESTDIR=$tmp/dest cmake --install "$build" --prefix /usr >/dev/null
   share=$tmp/dest/usr/share/talvo
+  [ -s "$tmp/dest/usr/share/doc/talvo/functions.md" ] || fail "the function reference is not installed"
   "$source/scripts/make-fbroot" "$tmp/root-udf" "$tmp/dest$udfdir"
   "$source/scripts/make-fbroot" "$tmp/root-udr" "$tmp/dest$udrdir"
   export ISC_USER=SYSDBA
@@ -72,6 +73,7 @@ package)
     grep -q -x -- "-rw-r--r-- \.$f" "$tmp/files" || fail "$f missing from the package (or not 0644)"
   done
   grep -q -x -- "-rwxr-xr-x ./usr/share/talvo/declare" "$tmp/files" || fail "declare missing or not executable"
+  grep -q -x -- "-rw-r--r-- ./usr/share/doc/talvo/functions.md" "$tmp/files" || fail "the function reference missing from the package"
   [ "$(dpkg-deb -f "$deb" Package)" = talvo ] || fail "package name"
   # Debian's server of the Firebird built against; a release layout is no package.
   . "$source/scripts/firebird-layout"
