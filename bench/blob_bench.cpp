@@ -74,6 +74,50 @@ void intern_blobaspchar_buffer(benchmark::State& state)
 {
     per_byte(state, [](BLOBCALLBACK b) { return intern_blobaspchar(b, 0); });
 }
+// The yardstick of a whole read: one copy of the blob into a buffer.
+void memcpy_floor(benchmark::State& state)
+{
+    const std::string content(static_cast<std::size_t>(state.range(0)), 'x');
+    for (auto _ : state) {
+        void* copy = std::malloc(content.size() + 1);
+        std::memcpy(copy, content.data(), content.size());
+        benchmark::DoNotOptimize(copy);
+        std::free(copy);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+}
+
+// A prefix costs the same whatever follows it: blobleft(b, 10), blobmid(b, 100, 10),
+// the first hit of b_strpos near the start, line 1, the spreadsheet field.
+template <class F>
+void prefix(benchmark::State& state, F f)
+{
+    Blob blob(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        void* r = f(blob.rewound());
+        benchmark::DoNotOptimize(r);
+        std::free(r);
+    }
+}
+void blobleft_10(benchmark::State& state)
+{
+    prefix(state, [](BLOBCALLBACK b) {
+        const int n = 10;
+        return blobleft(b, &n);
+    });
+}
+void blobmid_100_10(benchmark::State& state)
+{
+    prefix(state, [](BLOBCALLBACK b) {
+        const int start = 100, n = 10;
+        return blobmid(b, &start, &n);
+    });
+}
+void b_strpos_early(benchmark::State& state)
+{
+    prefix(state, [](BLOBCALLBACK b) { return b_strpos("\nxx", b); });
+}
+
 void bloblinecount_whole(benchmark::State& state) { per_byte(state, bloblinecount); }
 
 void blobcat_copy(benchmark::State& state)
@@ -88,6 +132,10 @@ void blobcat_copy(benchmark::State& state)
 
 }  // namespace
 
+BENCHMARK(memcpy_floor)->Arg(1 << 10)->Arg(1 << 20);
+BENCHMARK(blobleft_10)->Arg(100)->Arg(1 << 16)->Arg(1 << 20);
+BENCHMARK(blobmid_100_10)->Arg(200)->Arg(1 << 16)->Arg(1 << 20);
+BENCHMARK(b_strpos_early)->Arg(200)->Arg(1 << 16)->Arg(1 << 20);
 BENCHMARK(blobaspchar_whole)->Arg(1 << 10)->Arg(1 << 15)->Arg(1 << 18)->Arg(1 << 20);
 BENCHMARK(intern_blobaspchar_buffer)->Arg(1 << 10)->Arg(1 << 15)->Arg(1 << 18)->Arg(1 << 20);
 BENCHMARK(bloblinecount_whole)->Arg(1 << 10)->Arg(1 << 15)->Arg(1 << 18)->Arg(1 << 20);

@@ -1,6 +1,8 @@
 // Replacement and occurrence counting against the length of the text: the searches
 // are linear, so the time per byte should not grow from 100 to 30,000 bytes, however
-// many hits there are.
+// many hits there are. Two yardsticks for replace(): the plain loop (compare at every
+// byte, copy byte by byte into a working buffer, then into the result), the cost with
+// dense hits; memmem over the text and one copy of it, the least a sparse one costs.
 #include "talvo/functions.h"
 #include "talvo/replace.h"
 #include "talvo/search.h"
@@ -8,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -56,6 +59,70 @@ void stringcount_hits(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
 }
 
+// "ab " repeated (a hit for "ab" every three bytes), or x's with "ab" every 1,000.
+std::string replace_text(bool dense)
+{
+    if (dense) return text_of(32000);
+    std::string s(32000, 'x');
+    for (std::size_t i = 500; i + 2 <= s.size(); i += 1000) s.replace(i, 2, "ab");
+    return s;
+}
+
+void replace_one_pass(benchmark::State& state)
+{
+    const std::string s = replace_text(state.range(0) != 0);
+    for (auto _ : state) consume(replace(s.c_str(), "ab", "X"));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(s.size()));
+}
+
+void replace_plain_loop(benchmark::State& state)
+{
+    const std::string s = replace_text(state.range(0) != 0);
+    const std::string find_text = "ab", repl_text = "X";
+    const char *find = find_text.c_str(), *repl = repl_text.c_str();
+    benchmark::DoNotOptimize(find);
+    benchmark::DoNotOptimize(repl);
+    const std::size_t lf = std::strlen(find), lr = std::strlen(repl);
+    static char work[32768];
+    for (auto _ : state) {
+        const char* p = s.c_str();
+        std::size_t n = 0;
+        while (*p) {
+            if (*p == *find && std::memcmp(p, find, lf) == 0) {
+                for (std::size_t i = 0; i < lr; ++i) work[n++] = repl[i];
+                p += lf;
+            } else {
+                work[n++] = *p++;
+            }
+        }
+        work[n] = '\0';
+        char* block = static_cast<char*>(std::malloc(32768));
+        std::memcpy(block, work, n + 1);
+        consume(block);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(s.size()));
+}
+
+void replace_memmem_floor(benchmark::State& state)
+{
+    const std::string s = replace_text(state.range(0) != 0);
+    for (auto _ : state) {
+        char* block = static_cast<char*>(std::malloc(32768));
+        std::size_t hits = 0;
+        for (const char* p = s.c_str(); (p = static_cast<const char*>(memmem(p, s.size() - (p - s.c_str()), "ab", 2)));
+             p += 2)
+            ++hits;
+        std::memcpy(block, s.c_str(), s.size() + 1);
+        benchmark::DoNotOptimize(hits);
+        consume(block);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(s.size()));
+}
+
+// Argument 1: dense hits, 0: sparse.
+BENCHMARK(replace_one_pass)->Arg(1)->Arg(0);
+BENCHMARK(replace_plain_loop)->Arg(1)->Arg(0);
+BENCHMARK(replace_memmem_floor)->Arg(1)->Arg(0);
 BENCHMARK(replacestring_hits)->Args({100, 0})->Args({30000, 0})->Args({100, 1})->Args({30000, 1});
 BENCHMARK(replacestring_near_misses)->Args({100, 0})->Args({30000, 0})->Args({100, 1})->Args({30000, 1});
 BENCHMARK(stringcount_hits)->Arg(100)->Arg(30000);

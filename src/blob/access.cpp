@@ -23,21 +23,11 @@ int* counter(BLOBCALLBACK b, ISC_LONG blobcallback::*member)
 
 TALVO_EXPORT char* intern_blobaspchar(BLOBCALLBACK b, int to_result)
 {
-    // The bytes as read, a NUL after the last one that is not white space, then zeros.
-    const std::size_t total = blob_length(b);
-    char* text = static_cast<char*>(std::calloc(total + 1, 1));
-    if (!text) return nullptr;
-    const std::size_t read = read_blob(b, text, total);
-    text[trimmed_length(text, read)] = '\0';
-    if (!to_result) return text;
-
-    char* block = nullptr;
-    if (std::strlen(text) <= kMaxText) {
-        block = static_cast<char*>(new_block());
-        if (block) std::memcpy(block, text, std::min(total + 1, kBlockSize));
-    }
-    std::free(text);
-    return block;
+    BlobText text(b);
+    if (!to_result) return text.reach_all() ? text.release() : nullptr;
+    // A block holds 32,767 bytes of text: the read ends as soon as the text is longer.
+    if (!text.reach(kMaxText + 1)) return nullptr;
+    return result_text(text.data(), text.known_length());
 }
 
 TALVO_EXPORT int* blobsegmentcount(BLOBCALLBACK b) { return counter(b, &blobcallback::blob_number_segments); }

@@ -5,6 +5,7 @@
 #include "frame/blob.h"
 #include "frame/frame.h"
 #include "string/case.h"
+#include "string/field.h"
 #include "talvo/replace.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 using namespace talvo;
 
@@ -22,66 +24,130 @@ struct FreeText {
 };
 using Text = std::unique_ptr<char, FreeText>;
 
-// The text of b in a working buffer (intern_blobaspchar's layout); empty when the blob
-// is SQL NULL or memory runs out.
-Text read_text(BLOBCALLBACK b) { return Text(blob_null(b) ? nullptr : intern_blobaspchar(b, 0)); }
+// How far the functions whose answer lies in a prefix read first (about one segment as
+// the engine stores a long text); twice as far each time the answer is not there yet.
+constexpr std::size_t kFirstScan = 256;
 
-// f of the blob's text; SQL NULL when the blob is NULL or cannot be read.
+std::size_t twice(std::size_t n) { return n > SIZE_MAX / 2 ? SIZE_MAX : 2 * n; }
+
+// Reads b on until answer(text, length, whole) has an answer (std::nullopt asks for
+// more): text is final for length bytes, and when whole is set the text ends there.
+// SQL NULL when the blob is NULL or memory runs out.
+template <class R, class Answer>
+R* scan(BLOBCALLBACK b, std::size_t first, Answer answer)
+{
+    if (blob_null(b)) return nullptr;
+    BlobText text(b);
+    for (std::size_t n = first;; n = twice(n)) {
+        if (!text.reach(n)) return nullptr;
+        const std::size_t length = text.known_length();
+        if (const std::optional<R*> r = answer(text.data(), length, length < text.final() || text.ended())) return *r;
+    }
+}
+
+// f of the blob's whole text; SQL NULL when the blob is NULL or cannot be read.
 template <class F>
 auto* with_text(BLOBCALLBACK b, F f)
 {
     using R = decltype(f(static_cast<char*>(nullptr)));
-    const Text text = read_text(b);
-    if (!text) return R{nullptr};
-    return f(text.get());
+    if (blob_null(b)) return R{nullptr};
+    BlobText text(b);
+    if (!text.reach_all()) return R{nullptr};
+    return f(text.data());
 }
 
-// f of the texts of a and b; SQL NULL when either is NULL.
-template <class F>
-auto* with_texts(BLOBCALLBACK a, BLOBCALLBACK b, F f)
+// The position of pattern in the blob's text, plus base; base − 1 when absent. With a
+// table, text and pattern are compared through it. Reads up to the first hit.
+int* position(BLOBCALLBACK b, const char* pattern, int base, const CharTable* table = nullptr)
 {
-    using R = decltype(f(static_cast<char*>(nullptr), static_cast<char*>(nullptr)));
-    const Text first = read_text(a);
-    const Text second = first ? read_text(b) : Text();
-    if (!second) return R{nullptr};
-    return f(first.get(), second.get());
+    const std::size_t lp = std::strlen(pattern);
+    Text mapped;
+    if (table) {
+        mapped.reset(static_cast<char*>(std::malloc(lp + 1)));
+        if (!mapped) return nullptr;
+        map_bytes(mapped.get(), pattern, lp, *table);
+        pattern = mapped.get();
+    }
+    std::size_t from = 0, done = 0;
+    return scan<int>(b, std::max(lp, kFirstScan),
+                     [&](char* text, std::size_t length, bool whole) -> std::optional<int*> {
+                         // Final bytes are never read again, so each is mapped once, in place (the table
+                         // keeps white space white space, so the text still ends where its bytes say).
+                         if (table) map_bytes(text + done, text + done, length - done, *table);
+                         done = length;
+                         if (lp <= length) {
+                             if (const void* hit = memmem(text + from, length - from, pattern, lp))
+                                 return result(static_cast<int>(static_cast<const char*>(hit) - text) + base);
+                             from = length - lp + 1;
+                         }
+                         if (whole) return result(base - 1);
+                         return std::nullopt;
+                     });
 }
-
-// 0-based position of pattern in text, −1 when absent.
-int position(const char* text, const char* pattern)
-{
-    const char* found = std::strstr(text, pattern);
-    return found ? static_cast<int>(found - text) : -1;
-}
-
-void to_upper(char* s) { map_bytes(s, s, std::strlen(s), StringUpTab); }
 
 // Up to count bytes from position start of the blob's bytes (total length T, trailing
 // white space included), read as a string: a range beyond the text ends there.
 char* range(BLOBCALLBACK b, std::int64_t start, std::int64_t count)
 {
+    if (blob_null(b)) return nullptr;
     const auto total = static_cast<std::int64_t>(blob_length(b));
-    const std::int64_t from = std::clamp<std::int64_t>(start, 0, total);
-    const std::int64_t length = std::clamp<std::int64_t>(count, 0, total - from);
-    return with_text(b, [&](const char* text) {
-        const char* piece = text + from;
-        return result_text(piece, strnlen(piece, static_cast<std::size_t>(length)));
+    const auto from = static_cast<std::size_t>(std::clamp<std::int64_t>(start, 0, total));
+    const auto length =
+        static_cast<std::size_t>(std::clamp<std::int64_t>(count, 0, total - static_cast<std::int64_t>(from)));
+    BlobText text(b);
+    if (!text.reach(from + length)) return nullptr;
+    // Past the bytes read the buffer is zeros, as the blob ended there.
+    const std::size_t at = std::min(from, text.final());
+    const char* piece = text.data() + at;
+    return result_text(piece, strnlen(piece, std::min(length, text.final() - at)));
+}
+
+// Line n (from 1) of the blob's text without its line end; empty past the last line.
+// Reads up to the end of that line.
+char* line(BLOBCALLBACK b, int n)
+{
+    int at_line = 1;
+    std::size_t start = 0;  // where line at_line begins
+    return scan<char>(b, kFirstScan, [&](const char* text, std::size_t length, bool whole) -> std::optional<char*> {
+        for (; at_line < n; ++at_line) {
+            const void* feed = std::memchr(text + start, '\n', length - start);
+            if (!feed) return whole ? std::optional<char*>(result_text("")) : std::nullopt;
+            start = static_cast<std::size_t>(static_cast<const char*>(feed) - text) + 1;
+        }
+        const char* p = text + start;
+        const void* feed = std::memchr(p, '\n', length - start);
+        // A line already longer than a block holds, with or without its CR, is SQL NULL.
+        if (!feed && !whole) return length - start > kMaxText + 1 ? std::optional<char*>(nullptr) : std::nullopt;
+        std::size_t size = feed ? static_cast<std::size_t>(static_cast<const char*>(feed) - p) : length - start;
+        if (feed && size > 0 && p[size - 1] == '\r') --size;
+        return result_text(p, size);
     });
 }
 
-// Line n (from 1) of text without its line end; empty past the last line.
-char* line(const char* text, int n)
+// strcmp of the text of b with the text of a, read up to the first byte that decides
+// it; std::nullopt when either is NULL or memory runs out.
+std::optional<int> compared(BLOBCALLBACK a, BLOBCALLBACK b)
 {
-    const char* p = text;
-    for (int i = 1; i < n; ++i) {
-        p = std::strchr(p, '\n');
-        if (!p) return result_text("");
-        ++p;
+    if (blob_null(a) || blob_null(b)) return std::nullopt;
+    BlobText x(a), y(b);
+    std::size_t checked = 0;
+    for (std::size_t n = kFirstScan;; n = twice(n)) {
+        if (!x.reach(n) || !y.reach(n)) return std::nullopt;
+        const std::size_t lx = x.known_length(), ly = y.known_length(), common = std::min(lx, ly);
+        const char* px = x.data();
+        const std::size_t at =
+            static_cast<std::size_t>(std::mismatch(px + checked, px + common, y.data() + checked).first - px);
+        checked = at;
+        // Decided where the bytes differ, or where one text ends and the other's byte
+        // there is final.
+        const bool x_ends = at == lx && x.whole(), y_ends = at == ly && y.whole();
+        if (at < common || (x_ends && (y_ends || ly > at)) || (y_ends && lx > at)) {
+            // Both texts cut after the deciding byte compare as the whole texts do.
+            if (lx > at) x.data()[at + 1] = '\0';
+            if (ly > at) y.data()[at + 1] = '\0';
+            return std::strcmp(y.data(), x.data());
+        }
     }
-    const char* end = std::strchr(p, '\n');
-    std::size_t length = end ? static_cast<std::size_t>(end - p) : std::strlen(p);
-    if (end && length > 0 && p[length - 1] == '\r') --length;
-    return result_text(p, length);
 }
 
 bool word_byte(char c) { return c != ' ' && c != '\n' && c != '\t'; }
@@ -106,25 +172,19 @@ int line_count(const char* text)
 TALVO_EXPORT int* b_textpos(const char* pattern, BLOBCALLBACK b)
 {
     if (!pattern) return nullptr;
-    const Text key(strdup(pattern));
-    if (!key) return nullptr;
-    to_upper(key.get());
-    return with_text(b, [&](char* text) {
-        to_upper(text);
-        return result(position(text, key.get()) + 1);
-    });
+    return position(b, pattern, 1, &StringUpTab);
 }
 
 TALVO_EXPORT int* b_strpos(const char* pattern, BLOBCALLBACK b)
 {
     if (!pattern) return nullptr;
-    return with_text(b, [&](const char* text) { return result(position(text, pattern) + 1); });
+    return position(b, pattern, 1);
 }
 
 TALVO_EXPORT int* blobsubstr(BLOBCALLBACK b, const char* pattern)
 {
     if (!pattern) return nullptr;
-    return with_text(b, [&](const char* text) { return result(position(text, pattern)); });
+    return position(b, pattern, 0);
 }
 
 TALVO_EXPORT int* blobwordcount(BLOBCALLBACK b)
@@ -139,20 +199,20 @@ TALVO_EXPORT int* bloblinecount(BLOBCALLBACK b)
 
 TALVO_EXPORT int* b_strcmp(BLOBCALLBACK a, BLOBCALLBACK b)
 {
-    return with_texts(a, b, [](const char* first, const char* second) { return result(std::strcmp(second, first)); });
+    const std::optional<int> order = compared(a, b);
+    return order ? result(*order) : nullptr;
 }
 
 TALVO_EXPORT int* blobcompare(BLOBCALLBACK a, BLOBCALLBACK b)
 {
-    return with_texts(a, b, [](const char* first, const char* second) {
-        return result(std::strcmp(first, second) == 0 ? 1 : 0);
-    });
+    const std::optional<int> order = compared(a, b);
+    return order ? result(*order == 0 ? 1 : 0) : nullptr;
 }
 
 TALVO_EXPORT char* blobline(BLOBCALLBACK b, const int* n)
 {
     if (!n) return nullptr;
-    return with_text(b, [&](const char* text) { return line(text, *n); });
+    return line(b, *n);
 }
 
 TALVO_EXPORT char* blobmid(BLOBCALLBACK b, const int* start, const int* count)
@@ -179,9 +239,16 @@ TALVO_EXPORT char* blobright(BLOBCALLBACK b, const int* n)
     return range(b, static_cast<std::int64_t>(blob_length(b)) - *n, *n);
 }
 
+// Reads until the field is full: every byte but a carriage return takes at least one
+// place of its content.
 TALVO_EXPORT char* excelblob(BLOBCALLBACK b)
 {
-    return with_text(b, [](const char* text) { return intern_excelstring(text, 1); });
+    return scan<char>(b, kBlockSize, [](char* text, std::size_t length, bool whole) -> std::optional<char*> {
+        if (!whole && length - static_cast<std::size_t>(std::count(text, text + length, '\r')) < kFieldContent)
+            return std::nullopt;
+        text[length] = '\0';  // what follows cannot reach the field
+        return intern_excelstring(text, 1);
+    });
 }
 
 // A NULL blob is empty text; a NULL among the other arguments writes an empty blob,

@@ -18,11 +18,51 @@ inline bool blob_null(const blobcallback* b) { return !b || !b->blob_handle; }
 // The record's total length in bytes; 0 for SQL NULL or a negative length.
 std::size_t blob_length(const blobcallback* b);
 
-// Reads b from its start into buffer, at most capacity bytes, in chunks of at most
-// kMaxSegment. Ends when the capacity is reached, when get-segment reports the end, or
-// when it delivers nothing and the record holds no further empty segment. Returns the
-// number of bytes read.
-std::size_t read_blob(const blobcallback* b, char* buffer, std::size_t capacity);
+// The text of a blob, read from its start only as far as a caller needs it. The
+// buffer is laid out as a whole read leaves it: the bytes as read (at most the
+// record's total length, in chunks of at most kMaxSegment; the read ends when
+// get-segment reports the end, or when it delivers nothing and the record holds no
+// further empty segment), a NUL after the last byte that is not white space, then a
+// NUL after the bytes read. The first final() bytes are already exactly as the whole
+// read has them: reaching n reads on past n only while what follows could still be
+// trailing white space, which would move the text's end before n.
+class BlobText {
+public:
+    explicit BlobText(const blobcallback* b);
+    ~BlobText();
+    BlobText(const BlobText&) = delete;
+    BlobText& operator=(const BlobText&) = delete;
+
+    // Makes the first n bytes final (all of them when the blob is shorter); false when
+    // memory runs out.
+    bool reach(std::size_t n);
+    // Reads the whole blob.
+    bool reach_all() { return reach(total_); }
+
+    char* data() { return buffer_; }
+    std::size_t final() const { return final_; }
+    // The text's length as far as it is final; whole() tells whether the text ends there.
+    std::size_t known_length() const;
+    bool whole() const { return known_length() < final_ || ended_; }
+    // Every byte is read.
+    bool ended() const { return ended_; }
+
+    // The buffer for the caller to free, padded with zeros to the total length + 1
+    // bytes (intern_blobaspchar's layout); nullptr when memory runs out.
+    char* release();
+
+private:
+    bool read_more(std::size_t want);
+    bool fit(std::size_t size);
+    void finish();
+
+    const blobcallback* b_;
+    std::size_t total_;
+    long empty_left_;
+    char* buffer_ = nullptr;
+    std::size_t capacity_ = 0, held_ = 0, final_ = 0;
+    bool ended_ = false;
+};
 
 // Copies b (up to its total length) into out, one put call for each piece read; SQL
 // NULL and empty blobs copy nothing.

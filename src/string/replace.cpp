@@ -5,6 +5,7 @@
 
 #include "frame/frame.h"
 #include "string/case.h"
+#include "string/field.h"
 #include "string/text.h"
 
 #include <algorithm>
@@ -21,53 +22,135 @@ struct FreeDeleter {
 };
 using Buffer = std::unique_ptr<char, FreeDeleter>;
 
-// The places where find occurs in text, left to right and never overlapping; only
-// the first one unless every is set. The search is linear in the text.
-struct Occurrences {
-    const char* text;
-    std::size_t length;
-    const char* find;
-    std::size_t find_length;  // > 0
-    bool every;
+// Whether at holds the bytes 1 to lf - 1 of find; by hand, as most patterns are short.
+inline bool rest_equal(const char* at, const char* find, std::size_t lf)
+{
+    for (std::size_t i = 1; i < lf; ++i)
+        if (at[i] != find[i]) return false;
+    return true;
+}
 
-    template <class F>
-    void each(F f) const
-    {
-        std::size_t from = 0;
-        while (length - from >= find_length) {
-            const void* hit = memmem(text + from, length - from, find, find_length);
-            if (!hit) return;
-            const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(hit) - text);
-            f(at);
-            from = at + find_length;
-            if (!every) return;
-        }
-    }
+// Where the occurrences of a pattern are searched: s itself, or its capitals.
+struct Search {
+    const char* text;
+    const char* find;
+    std::size_t lf;  // > 0
+    bool every;
 };
 
-// s (of length ls) with repl put in place of each occurrence; the occurrences are
-// found in a text of the same length as s (s itself, or its capitals).
-char* spliced(const char* s, const Occurrences& hits, const char* repl, bool to_result)
+constexpr std::size_t kTooLong = SIZE_MAX;
+
+// s (ls bytes) with repl in place of the occurrences of the pattern, left to right and
+// never overlapping, in one pass: the length of the result, which is written into out
+// when Write is set; kTooLong when it needs more than room bytes.
+// After a hit (and at the start) a plain loop tries the next kNear places, copying each
+// byte it passes, so dense hits cost what the plain loop costs; then memchr jumps to
+// the next place whose byte could start a hit (or memmem to the next hit, once such
+// places have cost too many compares) and the bytes passed go in one copy, so sparse
+// hits cost what a search of the text costs. Each hit and each memchr jump costs at most
+// kNear comparisons of the pattern, the jumps within a budget of twice the text, and
+// hits never overlap, so the whole is linear in the text whatever the pattern.
+template <bool Write>
+std::size_t splice(char* out, std::size_t room, const char* s, std::size_t ls, const Search& search, const char* repl,
+                   std::size_t lr)
 {
-    const std::size_t ls = hits.length;
-    const std::size_t lf = hits.find_length;
+    constexpr std::size_t kNear = 16;
+    const char* const text = search.text;
+    const char* const find = search.find;
+    const std::size_t lf = search.lf;
+    const char first = find[0];
+    const bool every = search.every;
+    // A short replacement goes out as one fixed-size copy of a padded copy of it (a
+    // call per hit would cost more than the hit), where the room allows.
+    char padded[16] = {};
+    const bool short_repl = lr <= sizeof padded;
+    if (short_repl) std::memcpy(padded, repl, lr);
+    std::size_t o = 0, p = 0, tries = kNear;
+    // What the plain loop may spend after memchr's jumps, in compared bytes.
+    std::size_t budget = 2 * ls + kNear * lf;
+    bool searching = ls >= lf;
+    const std::size_t last = searching ? ls - lf : 0;
+    while (searching && p <= last) {
+        if (text[p] == first && rest_equal(text + p, find, lf)) {
+            if (room - o < lr) return kTooLong;
+            if (Write && short_repl && room - o >= sizeof padded)
+                std::memcpy(out + o, padded, sizeof padded);
+            else if (Write)
+                std::memcpy(out + o, repl, lr);
+            o += lr;
+            p += lf;
+            tries = kNear;
+            searching = every;
+            continue;
+        }
+        if (o == room) return kTooLong;
+        if (Write) out[o] = s[p];
+        ++o;
+        ++p;
+        if (--tries == 0 && p <= last) {
+            // memchr to the next place that could start a hit, and the plain loop from
+            // there, while the compares that costs stay within the budget; then memmem,
+            // which stays linear over near misses.
+            const void* found = nullptr;
+            if (budget >= kNear * lf) {
+                budget -= kNear * lf;
+                tries = kNear;
+                found = std::memchr(text + p, first, last + 1 - p);
+            } else {
+                found = memmem(text + p, ls - p, find, lf);
+            }
+            const std::size_t to = found ? static_cast<std::size_t>(static_cast<const char*>(found) - text) : ls;
+            if (room - o < to - p) return kTooLong;
+            if (Write) std::memcpy(out + o, s + p, to - p);
+            o += to - p;
+            p = to;
+        }
+    }
+    if (room - o < ls - p) return kTooLong;
+    if (Write) std::memcpy(out + o, s + p, ls - p);
+    return o + ls - p;
+}
+
+// The longest result: every lf bytes of s replaced, when repl is the longer;
+// SIZE_MAX when that does not fit a size.
+std::size_t longest_result(std::size_t ls, std::size_t lf, std::size_t lr, bool every)
+{
+    if (lr <= lf) return ls;
+    const std::size_t hits = every ? ls / lf : std::min<std::size_t>(ls / lf, 1);
+    std::size_t growth = 0, total = 0;
+    if (__builtin_mul_overflow(hits, lr - lf, &growth) || __builtin_add_overflow(ls, growth, &total)) return SIZE_MAX;
+    return total;
+}
+
+// The replacement into a result block or a malloc buffer, in one pass over s: straight
+// into the block when the longest result fits one, else through a scratch buffer of a
+// block's size; for a C caller into a buffer of the longest result, unless that is far
+// more than s, when the result is measured first.
+char* spliced(const char* s, std::size_t ls, const Search& search, const char* repl, bool to_result)
+{
     const std::size_t lr = std::strlen(repl);
-    std::size_t count = 0;
-    hits.each([&](std::size_t) { ++count; });
-    std::size_t length = 0;
-    if (__builtin_mul_overflow(count, lr, &length) || __builtin_add_overflow(length, ls - count * lf, &length))
-        return nullptr;
-    return text_for(to_result, length, [&](char* out) {
-        std::size_t from = 0;
-        hits.each([&](std::size_t at) {
-            std::memcpy(out, s + from, at - from);
-            out += at - from;
-            std::memcpy(out, repl, lr);
-            out += lr;
-            from = at + lf;
-        });
-        std::memcpy(out, s + from, ls - from);
-    });
+    const std::size_t lf = search.lf;
+    const std::size_t longest = longest_result(ls, lf, lr, search.every);
+    if (to_result && longest <= kMaxText) {
+        char* block = static_cast<char*>(new_block());
+        if (block) block[splice<true>(block, longest, s, ls, search, repl, lr)] = '\0';
+        return block;
+    }
+    std::size_t room = to_result ? kMaxText : longest;
+    if (!to_result && (longest == SIZE_MAX || longest / 4 > ls + kBlockSize)) {
+        room = splice<false>(nullptr, kTooLong - 1, s, ls, search, repl, lr);
+        if (room == kTooLong) return nullptr;
+    }
+    char* out = static_cast<char*>(std::malloc(room + 1));
+    if (!out) return nullptr;
+    const std::size_t length = splice<true>(out, room, s, ls, search, repl, lr);
+    if (!to_result) {
+        out[length] = '\0';
+        return out;
+    }
+    char* block = length == kTooLong ? nullptr : result_text(out, length);
+    std::free(out);
+    return block;
 }
 
 // The first n bytes of s through StringUpTab, in a malloc buffer.
@@ -81,17 +164,17 @@ Buffer capitals(const char* s, std::size_t n)
     return out;
 }
 
-char* replace_string(const char* s, const char* find, const char* repl, bool every, bool ignore_case,
-                     bool to_result)
+char* replace_string(const char* s, const char* find, const char* repl, bool every, bool ignore_case, bool to_result)
 {
     const std::size_t lf = std::strlen(find);
     if (lf == 0) return text_for(to_result, 0, [](char*) {});
     const std::size_t ls = std::strlen(s);
-    if (!ignore_case) return spliced(s, Occurrences{s, ls, find, lf, every}, repl, to_result);
+    if (!ignore_case) return spliced(s, ls, Search{s, find, lf, every}, repl, to_result);
+    // Without regard to case the search runs over the capitals of both.
     const Buffer text = capitals(s, ls);
     const Buffer pattern = capitals(find, lf);
     if (!text || !pattern) return nullptr;
-    return spliced(s, Occurrences{text.get(), ls, pattern.get(), lf, every}, repl, to_result);
+    return spliced(s, ls, Search{text.get(), pattern.get(), lf, every}, repl, to_result);
 }
 
 // The bytes of s that keep(byte) accepts, in their order.
@@ -107,9 +190,6 @@ char* filtered(const char* s, Keep keep)
 }
 
 bool decimal_digit(char c) { return c >= '0' && c <= '9'; }
-
-// Spreadsheet fields hold at most this many bytes between their quotes.
-constexpr std::size_t kFieldContent = 31997;
 
 // Writes the content of the field for s through emit(byte): carriage returns dropped,
 // quotes doubled. A quote with room for only one of its two copies ends the content.
@@ -147,7 +227,8 @@ TALVO_EXPORT char* replace(const char* s, const char* find, const char* repl)
     if (any_null(s, find, repl)) return nullptr;
     const std::size_t lf = std::strlen(find);
     if (lf == 0) return result_text(s);
-    return spliced(s, Occurrences{s, std::strlen(s), find, lf, true}, repl, true);
+    const std::size_t ls = std::strlen(s);
+    return spliced(s, ls, Search{s, find, lf, true}, repl, true);
 }
 
 // Both entry points go through the hidden worker, so that no symbol of the host

@@ -13,7 +13,10 @@ const std::string kCrLf = "ascii_char(13) || ascii_char(10)";
 std::string blob(const std::string& sql_text) { return "cast(" + sql_text + " as blob sub_type text)"; }
 
 // blob_cases holds blobs the engine builds: 'big' is 224,000 bytes in many segments,
-// x's with 'FOUND' after every 32,000 of them, 'few' a few bytes, 'empty' none.
+// x's with 'FOUND' after every 32,000 of them, 'few' a few bytes, 'empty' none;
+// 'spaced' is 'ab', 64,000 blanks and 'c', 'trailing' 'ab' and 64,000 blanks, 'crs'
+// 40,000 carriage returns and 40,000 q's, 'fits' the longest text a result holds and
+// 300 blanks and a line feed, 'over' that text, the blanks and 'y'.
 class SqlBlob : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -26,6 +29,20 @@ protected:
         sqltest::execute("update blob_cases set b = b || 'FOUND' || b where name = 'big'");
         sqltest::execute("update blob_cases set b = b || b || b || b where name = 'big'");
         sqltest::execute("update blob_cases set b = substring(b from 1 for 224000) where name = 'big'");
+        const std::string blanks = blob("lpad('', 16000, ' ')");
+        sqltest::execute("insert into blob_cases values ('trailing', " + blanks + ")");
+        sqltest::execute("update blob_cases set b = 'ab' || b || b || b || b where name = 'trailing'");
+        sqltest::execute("insert into blob_cases select 'spaced', b || 'c' from blob_cases where name = 'trailing'");
+        sqltest::execute("insert into blob_cases values ('crs', " + blob("lpad('', 8000, ascii_char(13))") + ")");
+        sqltest::execute("update blob_cases set b = b || b || b || b || b where name = 'crs'");
+        sqltest::execute("update blob_cases set b = b || lpad('', 8000, 'q') || lpad('', 8000, 'q') || "
+                         "lpad('', 8000, 'q') || lpad('', 8000, 'q') || lpad('', 8000, 'q') where name = 'crs'");
+        const int longest = std::stoi(sqltest::longest_text());
+        sqltest::execute("insert into blob_cases values ('fits', " + blob("lpad('', 16000, 'x')") + ")");
+        sqltest::execute("update blob_cases set b = b || b || lpad('', " + std::to_string(longest - 32000) +
+                         ", 'x') || lpad('', 300, ' ') where name = 'fits'");
+        sqltest::execute("insert into blob_cases select 'over', b || 'y' from blob_cases where name = 'fits'");
+        sqltest::execute("update blob_cases set b = b || ascii_char(10) where name = 'fits'");
     }
 
     // An expression over the named blob, as column b.
@@ -127,6 +144,38 @@ TEST_F(SqlBlob, TextFunctions)
         {over("big", "char_length(F_EXCELBLOB(b))"), "31999"},
         {over("big", "char_length(F_BLOBREPLACESTRING(b, 'FOUND', 'found!', 1, 0))"), "224003"},
         {over("big", "hash(F_BLOBREPLACESTRING(b, 'FOUND', 'F', 1, 0)) = hash(replace(b, 'FOUND', 'F'))"), "true"},
+    });
+}
+
+// The functions whose answer lies in a prefix stop reading there, and read on only
+// through white space that could still end the text.
+TEST_F(SqlBlob, PrefixesAnswerAsTheWholeText)
+{
+    const std::string pair = "(select F_B_STRCMP(x.b, y.b) from blob_cases x, blob_cases y "
+                             "where x.name = 'spaced' and y.name = 'trailing')";
+    expect_values({
+        {over("big", "F_BLOBLEFT(b, 10)"), "xxxxxxxxxx"},
+        {over("big", "F_BLOBLINE(b, 1)"), "<null>"},
+        {over("spaced", "F_BLOBLEFT(b, 5)"), "ab   "},
+        {over("trailing", "F_BLOBLEFT(b, 5)"), "ab"},
+        {over("trailing", "F_BLOBMID(b, 3, 2)"), "  "},
+        {over("trailing", "F_BLOBMID(b, 2, 2)"), ""},
+        {over("trailing", "F_R_BLOBMID(b, 2, 3)"), "b"},
+        {over("spaced", "F_B_STRPOS('b ', b)"), "2"},
+        {over("trailing", "F_B_STRPOS('b ', b)"), "0"},
+        {over("spaced", "F_B_TEXTPOS('B ', b)"), "2"},
+        {over("trailing", "F_B_TEXTPOS('B ', b)"), "0"},
+        {over("spaced", "F_BLOBSUBSTR(b, ' c')"), "64001"},
+        {over("trailing", "F_BLOBLINE(b, 1)"), "ab"},
+        {over("spaced", "F_BLOBLINE(b, 1)"), "<null>"},
+        {over("trailing", "F_BLOBASPCHAR(b)"), "ab"},
+        {over("fits", "char_length(F_BLOBASPCHAR(b))"), sqltest::longest_text()},
+        {over("over", "F_BLOBASPCHAR(b)"), "<null>"},
+        {over("crs", "char_length(F_EXCELBLOB(b))"), "31999"},
+        {over("crs", "replace(F_EXCELBLOB(b), 'q', '')"), "\"\""},
+        {pair + " < 0", "true"},
+        {over("trailing", "F_BLOBCOMPARE(b, " + blob("'ab'") + ")"), "1"},
+        {over("spaced", "F_BLOBCOMPARE(b, " + blob("'ab'") + ")"), "0"},
     });
 }
 

@@ -1,3 +1,4 @@
+#include "talvo/case.h"
 #include "talvo/functions.h"
 #include "talvo/replace.h"
 
@@ -6,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <random>
+#include <vector>
 #include <optional>
 #include <string>
 
@@ -77,6 +80,67 @@ TEST(Replace, ResultsTooLongForABlockAreNullButNotForACCaller)
     const std::string fits(32767, 'a');
     EXPECT_EQ(take(replace(fits.c_str(), "a", "b")), Text(std::string(32767, 'b')));
     EXPECT_EQ(replaced(s.c_str(), "a", "bb", 0, 0), Text("bb" + std::string(19999, 'a')));
+}
+
+// The replacement rule as written: walk the text byte by byte, compare the pattern at
+// each place (through the capitals when case does not count), replace and skip it on
+// a match. The one-pass search must give exactly this.
+std::string by_the_rule(const std::string& s, const std::string& find, const std::string& repl, bool all,
+                        bool ignore_case)
+{
+    const auto up = [&](char c) {
+        char text[2] = {c, '\0'};
+        char* capital = intern_upper(text, 0);
+        const char r = capital[0];
+        std::free(capital);
+        return ignore_case ? r : c;
+    };
+    std::string out;
+    bool replaced = false;
+    for (std::size_t p = 0; p < s.size();) {
+        bool match = !(replaced && !all) && p + find.size() <= s.size();
+        for (std::size_t i = 0; match && i < find.size(); ++i) match = up(s[p + i]) == up(find[i]);
+        if (match) {
+            out += repl;
+            p += find.size();
+            replaced = true;
+        } else {
+            out += s[p++];
+        }
+    }
+    return out;
+}
+
+TEST(Replace, OnePassGivesTheRulesResult)
+{
+    std::mt19937 random(3);
+    const std::string alphabet = "aab A\xE4\xC4";
+    const auto word = [&](std::size_t n) {
+        std::string w(n, ' ');
+        for (char& c : w) c = alphabet[random() % alphabet.size()];
+        return w;
+    };
+    std::vector<std::string> texts;
+    for (int i = 0; i < 300; ++i) texts.push_back(word(random() % 60));
+    // Hits just inside and just beyond the plain loop's reach after a hit, and near misses.
+    for (std::size_t gap : {14, 15, 16, 17, 18, 40})
+        texts.push_back(std::string(gap, 'x') + "ab" + std::string(gap, 'x') + "ab" + std::string(gap + 1, 'x') + "ab");
+    texts.push_back(std::string(3000, 'a') + "b" + std::string(100, 'a'));
+    const std::vector<std::string> finds = {"a", "ab", "aa", "A", "b A", "\xE4", std::string(50, 'a') + "b", "xab", "abx"};
+    for (const std::string& s : texts)
+        for (const std::string& find : finds)
+            for (const std::string repl : {"", "Q", "QQQ"})
+                for (int all : {0, 1})
+                    for (int ignore_case : {0, 1}) {
+                        const std::string expected = by_the_rule(s, find, repl, all, ignore_case);
+                        for (int to_result : {0, 1})
+                            ASSERT_EQ(replaced(s.c_str(), find.c_str(), repl.c_str(), all, ignore_case, to_result),
+                                      Text(expected))
+                                << "'" << s << "' '" << find << "' '" << repl << "' " << all << ignore_case << to_result;
+                        if (all && !ignore_case) {
+                            ASSERT_EQ(take(replace(s.c_str(), find.c_str(), repl.c_str())), Text(expected));
+                        }
+                    }
 }
 
 TEST(Replace, NullPointersGiveNull)
