@@ -11,6 +11,7 @@
 #include <net/if.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/sysinfo.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -65,7 +66,14 @@ int hardware_address(unsigned char mac[6], const char* interface, int (*open_soc
 void fill_random(void* bytes, std::size_t n)
 {
     auto* out = static_cast<unsigned char*>(bytes);
-    // The kernel hands out at most 256 bytes a call.
+    // One system call for a whole batch (the raw call: the name getrandom is one of the
+    // module's SQL functions); getentropy, 256 bytes a call, where it is refused.
+    while (n > 0) {
+        const long got = syscall(SYS_getrandom, out, n, 0);
+        if (got <= 0) break;
+        out += got;
+        n -= static_cast<std::size_t>(got);
+    }
     constexpr std::size_t kMostPerCall = 256;
     while (n > 0 && getentropy(out, std::min(n, kMostPerCall)) == 0) {
         const std::size_t piece = std::min(n, kMostPerCall);
