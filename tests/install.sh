@@ -16,6 +16,8 @@ isql=$5
 source=$(cd "$(dirname "$0")/.." && pwd)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+# A lock directory of its own: the system's belongs to whoever used it first.
+export FIREBIRD_LOCK="$tmp/lock"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 # The number of functions that sql/talvo.sql declares.
 count=$("${PYTHON:-python3}" "$source/scripts/declarations.py" count "$source/sql/talvo.sql")

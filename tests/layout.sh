@@ -52,7 +52,8 @@ grep -q -x "UdfAccess = Restrict $tmp" "$tmp/root/firebird.conf" || fail "embedd
 grep -q "path = $tmp\$" "$tmp/root/plugins.conf" || fail "embedded root: UDR path"
 grep -q -x 'UdfAccess = Restrict UDF' "$tmp/server/firebird.conf" || fail "server root: UdfAccess"
 cmp -s "$tmp/server/plugins.conf" "$tree/plugins.conf" || fail "server root: the tree's plugins.conf"
-[ "$(readlink "$tmp/server/UDF")" = "$tree/UDF" ] || fail "server root: UDF is not the tree's"
+# A real directory: Firebird 4 and later load no UDF module through a linked folder.
+if [ ! -d "$tmp/server/UDF" ] || [ -L "$tmp/server/UDF" ]; then fail "server root: UDF is not a real directory"; fi
 # Nothing outside the two roots changed: the tree is as it was.
 changed=$(find "$tree" -newer "$tmp/stamp" | head -n 3)
 [ -z "$changed" ] || fail "make-fbroot wrote into the tree: $changed"
