@@ -61,11 +61,17 @@ TEST_F(SqlUuid, ConversionsAndParts)
         {"F_UUID1TIMESTAMP('00000000-0000-1300-8000-000000000000')", "2267-10-23 23:30:11"},
     });
     expect_null({
-        "F_COMPRESSUUID(NULL)", "F_EXPANDUUIDCOMPR(NULL)", "F_UUIDVERSION(NULL)", "F_UUID1MACMAC(NULL)",
-        "F_UUID1MACCOMPRMAC(NULL)", "F_UUID1TIMESTAMP(NULL)", "F_UUID1COMPRTIMESTAMP(NULL)",
+        "F_COMPRESSUUID(NULL)",
+        "F_EXPANDUUIDCOMPR(NULL)",
+        "F_UUIDVERSION(NULL)",
+        "F_UUID1MACMAC(NULL)",
+        "F_UUID1MACCOMPRMAC(NULL)",
+        "F_UUID1TIMESTAMP(NULL)",
+        "F_UUID1COMPRTIMESTAMP(NULL)",
         "F_UUID1MACMAC('6ba7b810-9dad-41d1-80b4-00c04fd430c8')",
         "F_UUID1TIMESTAMP('6ba7b810-9dad-41d1-80b4-00c04fd430c8')",
-        "F_UUID1MACMAC(F_UUID1RAND())", "F_UUID1MACCOMPRMAC(F_UUID1RANDCOMPR())",
+        "F_UUID1MACMAC(F_UUID1RAND())",
+        "F_UUID1MACCOMPRMAC(F_UUID1RANDCOMPR())",
     });
 }
 
@@ -85,8 +91,9 @@ TEST_F(SqlUuid, NewUuids)
     });
     // the time of a new version 1 UUID is now
     testzone::Zone utc("UTC");
-    EXPECT_EQ(value("CASE WHEN ABS(DATEDIFF(SECOND FROM F_UUID1TIMESTAMP(F_UUID1MAC()) TO CAST('NOW' AS TIMESTAMP))) < 5 "
-                    "THEN 1 ELSE 0 END"),
+    EXPECT_EQ(value(
+                  "CASE WHEN ABS(DATEDIFF(SECOND FROM F_UUID1TIMESTAMP(F_UUID1MAC()) TO CAST('NOW' AS TIMESTAMP))) < 5 "
+                  "THEN 1 ELSE 0 END"),
               "1");
 }
 
@@ -95,15 +102,16 @@ TEST_F(SqlUuid, NewUuids)
 // never make the same one.
 TEST_F(SqlUuid, BothFacesInOneServerNeverRepeat)
 {
-    sqltest::execute(sqltest::udr_face()
-                         ? "declare external function T_UUID1MAC returns cstring(36) character set none free_it "
-                           "entry_point 'uuid1mac' module_name 'talvo'"
-                         : "create function T_UUID1MAC () returns varchar(36) character set none "
-                           "external name 'talvo!uuid1mac' engine udr");
+    // Run where the UDF face is (an engine that crashes on legacy calls skips that run).
+    if (sqltest::udr_face()) GTEST_SKIP() << "the UDF face's run declares the UDR face beside it";
+    sqltest::execute(
+        "create function T_UUID1MAC () returns varchar(36) character set none "
+        "external name 'talvo!uuid1mac' engine udr");
     sqltest::execute("recreate table both_faces (u varchar(36) character set none)");
     auto fill = [](const char* function) {
-        return std::string("execute block returns (n integer) as begin n = 0; while (n < 50000) do begin "
-                           "insert into both_faces values (") +
+        return std::string(
+                   "execute block returns (n integer) as begin n = 0; while (n < 50000) do begin "
+                   "insert into both_faces values (") +
                function + "()); n = n + 1; end suspend; end";
     };
     sqltest::Connection first, second;
