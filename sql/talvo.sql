@@ -3157,9 +3157,9 @@ DECLARE EXTERNAL FUNCTION F_UUID4COMPR
 
 -- A new time-based UUID (version 1) in the 36-character form: the current time, a clock
 -- sequence and, as node, the hardware address of the network interface eth0 (without one,
--- the random node of F_UUID1RAND). Times strictly increase within a server process; the
--- clock sequence is kept in the file uuid.state in the directory TMP (else TEMP) names, else
--- in /tmp.
+-- the random node of F_UUID1RAND). Times strictly increase within a server process; each
+-- process (and each face) takes a clock sequence of its own for the hardware address from the
+-- file uuid.state in the directory TMP (else TEMP) names, else in /tmp.
 -- volatile
 -- example: substring(F_UUID1MAC() from 15 for 1) = '1'
 -- example: trim(iif(abs(datediff(second from F_UUID1TIMESTAMP(F_UUID1MAC()) to current_timestamp)) < 5, 'yes', 'no')) = 'yes'

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -103,8 +104,18 @@ SqlError SqlError::truncation(std::size_t expected, std::size_t actual)
     return e;
 }
 
+SqlError SqlError::not_finite(const std::string& function, double value)
+{
+    SqlError e;
+    e.function_ = function;
+    e.refusal_ = std::isnan(value) ? isc_udf_fp_nan : isc_udf_fp_overflow;
+    return e;
+}
+
 std::vector<intptr_t> SqlError::status() const
 {
+    if (refusal_)
+        return {isc_arg_gds, refusal_, isc_arg_string, reinterpret_cast<intptr_t>(function_.c_str()), isc_arg_end};
     if (!text_.empty())
         return {isc_arg_gds, isc_random, isc_arg_string, reinterpret_cast<intptr_t>(text_.c_str()), isc_arg_end};
     return {isc_arg_gds, isc_arith_except, isc_arg_gds, isc_string_truncation, isc_arg_gds, isc_trunc_limits,
@@ -247,7 +258,7 @@ void Binding::check(const Routine& routine, const std::string& sql_name, const s
 }
 
 Binding::Binding(const Routine& routine, const std::string& sql_name, std::vector<Field> in, std::vector<Field> out)
-    : routine_(routine), in_(std::move(in))
+    : routine_(routine), sql_name_(sql_name), in_(std::move(in))
 {
     check(routine, sql_name, in_, out);
     out_ = out[0];
@@ -318,6 +329,17 @@ void Call::store(void* r, std::size_t size)
     close_inputs();
     set_null(r == nullptr);
     if (r) std::memcpy(out_ + b_.out_.offset, r, size);
+}
+
+// Firebird refuses NaN and the infinities from a UDF; the UDR face refuses them alike.
+void Call::refuse_not_finite() const
+{
+    ISC_SHORT null;
+    std::memcpy(&null, out_ + b_.out_.null_offset, sizeof null);
+    if (null) return;
+    double value;
+    std::memcpy(&value, out_ + b_.out_.offset, sizeof value);
+    if (!std::isfinite(value)) throw SqlError::not_finite(b_.sql_name_, value);
 }
 
 void Call::result_text(char* r)

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <exception>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -56,6 +57,8 @@ class SqlError {
 public:
     static SqlError message(std::string text);
     static SqlError truncation(std::size_t expected, std::size_t actual);
+    // Firebird's refusal of a NaN or an infinite double result, naming the function.
+    static SqlError not_finite(const std::string& function, double value);
     // The status vector; valid while this error lives.
     std::vector<intptr_t> status() const;
     const std::string& text() const { return text_; }
@@ -64,6 +67,8 @@ private:
     std::string text_;
     std::size_t expected_ = 0;
     std::size_t actual_ = 0;
+    std::string function_;
+    ISC_STATUS refusal_ = 0;
 };
 
 // Opens and creates the blobs of one call (in the call's attachment and transaction).
@@ -121,6 +126,7 @@ public:
 private:
     friend class Call;
     const Routine& routine_;
+    std::string sql_name_;
     std::vector<Field> in_;
     Field out_;
     std::vector<std::vector<char>> texts_;      // one NUL-terminated copy per text argument
@@ -151,6 +157,7 @@ public:
     void result_value(T* r)
     {
         store(r, sizeof(T));
+        if constexpr (std::is_same_v<T, double>) refuse_not_finite();
     }
     void result_text(char* r);
     void result_blob(BLOBCALLBACK r);
@@ -168,6 +175,7 @@ private:
         std::memcpy(out_ + b_.out_.null_offset, &flag, sizeof flag);
     }
     void store(void* r, std::size_t size);
+    void refuse_not_finite() const;
     void close_inputs();
 
     Binding& b_;

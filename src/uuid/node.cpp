@@ -5,11 +5,13 @@
 #include "digest/md5.h"
 #include "uuid/generator.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <net/if.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/sysinfo.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -47,13 +49,13 @@ std::uint64_t uuid_time_now()
            kUnixEpochUuidTime;
 }
 
-int hardware_address(unsigned char mac[6])
+int hardware_address(unsigned char mac[6], const char* interface, int (*open_socket)(int, int, int))
 {
-    const int sock = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int sock = open_socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (sock < 0) return -1;
     ifreq request;
     std::memset(&request, 0, sizeof request);
-    std::strncpy(request.ifr_name, "eth0", sizeof request.ifr_name - 1);
+    std::strncpy(request.ifr_name, interface, sizeof request.ifr_name - 1);
     const int answer = ioctl(sock, SIOCGIFHWADDR, &request);
     close(sock);
     if (answer < 0) return -1;
@@ -63,11 +65,24 @@ int hardware_address(unsigned char mac[6])
 
 void fill_random(void* bytes, std::size_t n)
 {
-    if (getentropy(bytes, n) == 0) return;
+    auto* out = static_cast<unsigned char*>(bytes);
+    // One system call for a whole batch (the raw call: the name getrandom is one of the
+    // module's SQL functions); getentropy, 256 bytes a call, where it is refused.
+    while (n > 0) {
+        const long got = syscall(SYS_getrandom, out, n, 0);
+        if (got <= 0) break;
+        out += got;
+        n -= static_cast<std::size_t>(got);
+    }
+    constexpr std::size_t kMostPerCall = 256;
+    while (n > 0 && getentropy(out, std::min(n, kMostPerCall)) == 0) {
+        const std::size_t piece = std::min(n, kMostPerCall);
+        out += piece;
+        n -= piece;
+    }
     // No kernel source (a kernel older than 3.17): fresh seed material and a
     // process-wide count, condensed, so no two draws of the process repeat.
     static std::atomic<std::uint64_t> draws{0};
-    auto* out = static_cast<unsigned char*>(bytes);
     while (n > 0) {
         struct {
             unsigned char seed[kMd5Size];

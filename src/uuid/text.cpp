@@ -21,8 +21,8 @@ constexpr char kUrlChars[] = "!*0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijkl
 constexpr std::size_t kTextSize = 36;
 constexpr std::size_t kCompressedSize = 22;
 constexpr std::size_t kMacTextSize = 17;
-constexpr std::size_t kVersionAt = 14;   // the version digit of the text form
-constexpr std::size_t kNodeAt = 24;      // the first node byte of the text form
+constexpr std::size_t kVersionAt = 14;  // the version digit of the text form
+constexpr std::size_t kNodeAt = 24;  // the first node byte of the text form
 constexpr std::uint16_t kVersion1Bit = 0x1000;
 constexpr char kNoUuid[] = "no RFC4122 UUID";
 
@@ -64,8 +64,7 @@ Number number_of(const uuid_record& u)
     std::uint64_t hi = 0;
     for (unsigned char b : u.node) hi = hi << 8 | b;
     hi = hi << 16 | std::uint64_t{u.clock_seq_low} << 8 | u.clock_seq_hi_and_reserved;
-    const std::uint64_t lo =
-        std::uint64_t{u.time_hi_and_version} << 48 | std::uint64_t{u.time_mid} << 32 | u.time_low;
+    const std::uint64_t lo = std::uint64_t{u.time_hi_and_version} << 48 | std::uint64_t{u.time_mid} << 32 | u.time_low;
     return {hi, lo};
 }
 
@@ -87,7 +86,7 @@ void write_compressed(const uuid_record& u, char* out)
     const Number n = number_of(u);
     for (std::size_t k = 0; k < kCompressedSize; ++k) {
         const unsigned shift = 6 * static_cast<unsigned>(kCompressedSize - 1 - k);
-        const std::uint64_t v = shift >= 64 ? n.hi >> (shift - 64)
+        const std::uint64_t v = shift >= 64  ? n.hi >> (shift - 64)
                                 : shift == 0 ? n.lo
                                              : n.lo >> shift | n.hi << (64 - shift);
         out[k] = kUrlChars[v & 63];
@@ -102,7 +101,8 @@ uuid_record read_compressed(const char* s)
     bool ended = false;
     for (std::size_t k = 0; k < kCompressedSize; ++k) {
         ended = ended || s[k] == '\0';
-        const std::uint64_t digit = static_cast<unsigned>(digit_value(ended ? 0 : static_cast<unsigned char>(s[k]))) & 63;
+        const std::uint64_t digit =
+            static_cast<unsigned>(digit_value(ended ? 0 : static_cast<unsigned char>(s[k]))) & 63;
         n.hi = n.hi << 6 | n.lo >> 58;
         n.lo = n.lo << 6 | digit;
     }
@@ -111,12 +111,16 @@ uuid_record read_compressed(const char* s)
 
 void write_text(const uuid_record& u, char* out)
 {
-    const unsigned char head[] = {
-        static_cast<unsigned char>(u.time_low >> 24), static_cast<unsigned char>(u.time_low >> 16),
-        static_cast<unsigned char>(u.time_low >> 8),  static_cast<unsigned char>(u.time_low),
-        static_cast<unsigned char>(u.time_mid >> 8),  static_cast<unsigned char>(u.time_mid),
-        static_cast<unsigned char>(u.time_hi_and_version >> 8), static_cast<unsigned char>(u.time_hi_and_version),
-        u.clock_seq_hi_and_reserved, u.clock_seq_low};
+    const unsigned char head[] = {static_cast<unsigned char>(u.time_low >> 24),
+                                  static_cast<unsigned char>(u.time_low >> 16),
+                                  static_cast<unsigned char>(u.time_low >> 8),
+                                  static_cast<unsigned char>(u.time_low),
+                                  static_cast<unsigned char>(u.time_mid >> 8),
+                                  static_cast<unsigned char>(u.time_mid),
+                                  static_cast<unsigned char>(u.time_hi_and_version >> 8),
+                                  static_cast<unsigned char>(u.time_hi_and_version),
+                                  u.clock_seq_hi_and_reserved,
+                                  u.clock_seq_low};
     out = write_hex(head, 4, out);
     *out++ = '-';
     out = write_hex(head + 4, 2, out);
@@ -170,7 +174,7 @@ bool local_time_of(const uuid_record& u, std::tm& out)
             ? static_cast<std::int64_t>((time - kUnixEpochUuidTime) / kUuidTicksPerSecond)
             : -static_cast<std::int64_t>((kUnixEpochUuidTime - time + kUuidTicksPerSecond - 1) / kUuidTicksPerSecond);
     const std::time_t t = static_cast<std::time_t>(seconds);
-    if (static_cast<std::int64_t>(t) != seconds) return false;   // a 32-bit time_t
+    if (static_cast<std::int64_t>(t) != seconds) return false;  // a 32-bit time_t
     return localtime_r(&t, &out) != nullptr;
 }
 

@@ -1,4 +1,5 @@
-// libFuzzer target over every SQL entry point that sql/talvo.sql declares; the table of
+// libFuzzer target over every SQL entry point that sql/talvo.sql declares, through the C
+// entry points and through the UDR face's adapter; the table of
 // entry points (fuzz_table.inc) is generated from the declarations at build time.
 //
 // Build and run (clang only; not part of the normal build; CI runs it for 60 s as the
@@ -14,7 +15,8 @@
 // with TALVO_FUZZ_VERBOSE=1 to print every call before it runs.
 // Keep grown corpora and crash files out of the repository; only the small seeds live there.
 //
-// Input layout: two bytes pick the entry point, then each argument is read in order.
+// Input layout: two bytes pick the entry point, or a routine of the UDR face, then
+// each argument is read in order.
 // Every argument starts with a tag byte: 15 (mod 16) gives SQL NULL (a null pointer, or
 // for a blob a record with a null handle), the others choose between edge values and
 // raw input bytes (an input that runs out gives the first edge value, never NULL).
@@ -25,8 +27,18 @@
 // its own; a blob result is the output record that was passed in; blobs are read only
 // through input records and written only through the output record; the call takes
 // less than a second.
+//
+// The UDR face: the routine is called through the adapter with messages laid out as
+// the engine lays them out (texts of random declared widths and character sets, now and
+// then a length beyond the field, as no engine sends; NULL flags; now and then a
+// declaration that does not match) and fake UDR blobs in random segments, empty ones
+// included, whose reads may fail. Checks: a refused declaration or call raises the
+// adapter's error, never anything else; a text result fits its field; every blob
+// opened or created is closed, cancelled or released.
 
 #include "talvo/public_headers.h"
+#include "udr/adapter.h"
+#include "udr_fakes.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 #include <sanitizer/allocator_interface.h>
@@ -52,10 +64,10 @@
 namespace {
 
 constexpr std::size_t kBlock = 32768;
-constexpr std::size_t kLongestText = 40000;   // beyond any declaration and any result block
+constexpr std::size_t kLongestText = 40000;  // beyond any declaration and any result block
 constexpr std::size_t kLongestBlob = 100000;  // more than one 65,535-byte segment
-constexpr std::int32_t kMinDay = -678575;     // 0001-01-01
-constexpr std::int32_t kMaxDay = 2973483;     // 9999-12-31
+constexpr std::int32_t kMinDay = -678575;  // 0001-01-01
+constexpr std::int32_t kMaxDay = 2973483;  // 9999-12-31
 constexpr std::uint32_t kTicksPerDay = 864000000u;
 
 using In = FuzzedDataProvider;
@@ -116,10 +128,10 @@ struct Int : Nullable<int> {
     Int(In& in, std::size_t) : Nullable(in)
     {
         if (null) return;
-        static const int edges[] = {0,      1,     -1,     2,      -2,    INT_MIN, INT_MAX, INT_MIN + 1, INT_MAX - 1,
-                                    32767,  32768, -32768, -32769, 65535, 65536,   7,       12,          13,
-                                    24,     31,    32,     53,     59,    60,      99,      100,         1582,
-                                    1899,   1900,  2000,   9999,   10000, 255,     256,     86400,       -86400};
+        static const int edges[] = {0,     1,     -1,     2,      -2,    INT_MIN, INT_MAX, INT_MIN + 1, INT_MAX - 1,
+                                    32767, 32768, -32768, -32769, 65535, 65536,   7,       12,          13,
+                                    24,    31,    32,     53,     59,    60,      99,      100,         1582,
+                                    1899,  1900,  2000,   9999,   10000, 255,     256,     86400,       -86400};
         switch (in.ConsumeIntegralInRange(0, 3)) {
         case 0: value = pick(in, edges); break;
         case 1: value = in.ConsumeIntegralInRange(-64, 64); break;
@@ -147,15 +159,47 @@ struct Double : Nullable<double> {
     {
         if (null) return;
         using L = std::numeric_limits<double>;
-        static const double edges[] = {L::quiet_NaN(), -L::quiet_NaN(), L::infinity(), -L::infinity(), 0.0, -0.0,
-                                       L::denorm_min(), -L::denorm_min(), L::min(), -L::min(), 1e308, -1e308,
-                                       L::max(), -L::max(), 0.5, -0.5, 1.5, 2.5, -2.5, 0.49999999999999994,
-                                       1e15 + 0.5, 9007199254740993.0, 4503599627370495.5, 2147483647.5,
-                                       2147483648.0, -2147483648.5, -2147483649.0, 1e20, 1e-20, 0.005, 0.015,
-                                       1.005, 2.675, 86399.99995, 1.0 / 3, 23.999999, 24.0, 1e300};
+        static const double edges[] = {L::quiet_NaN(),
+                                       -L::quiet_NaN(),
+                                       L::infinity(),
+                                       -L::infinity(),
+                                       0.0,
+                                       -0.0,
+                                       L::denorm_min(),
+                                       -L::denorm_min(),
+                                       L::min(),
+                                       -L::min(),
+                                       1e308,
+                                       -1e308,
+                                       L::max(),
+                                       -L::max(),
+                                       0.5,
+                                       -0.5,
+                                       1.5,
+                                       2.5,
+                                       -2.5,
+                                       0.49999999999999994,
+                                       1e15 + 0.5,
+                                       9007199254740993.0,
+                                       4503599627370495.5,
+                                       2147483647.5,
+                                       2147483648.0,
+                                       -2147483648.5,
+                                       -2147483649.0,
+                                       1e20,
+                                       1e-20,
+                                       0.005,
+                                       0.015,
+                                       1.005,
+                                       2.675,
+                                       86399.99995,
+                                       1.0 / 3,
+                                       23.999999,
+                                       24.0,
+                                       1e300};
         switch (in.ConsumeIntegralInRange(0, 3)) {
         case 0: value = pick(in, edges); break;
-        case 1:   // near a half: n + 0.5 moved by a few units in the last place
+        case 1:  // near a half: n + 0.5 moved by a few units in the last place
             value = std::nextafter(in.ConsumeIntegralInRange(-100000, 100000) + 0.5,
                                    in.ConsumeBool() ? L::infinity() : -L::infinity());
             break;
@@ -171,8 +215,8 @@ struct Double : Nullable<double> {
 
 std::int32_t some_day(In& in)
 {
-    static const std::int32_t days[] = {kMinDay, kMaxDay, kMinDay - 1, kMaxDay + 1, 0, -1, 15020, 55197,
-                                        INT_MIN, INT_MAX, -15020, 2299160 - 2400001};
+    static const std::int32_t days[] = {kMinDay, kMaxDay, kMinDay - 1, kMaxDay + 1, 0,      -1,
+                                        15020,   55197,   INT_MIN,     INT_MAX,     -15020, 2299160 - 2400001};
     switch (in.ConsumeIntegralInRange(0, 3)) {
     case 0:
     case 1: return in.ConsumeIntegralInRange(kMinDay, kMaxDay);
@@ -259,8 +303,8 @@ const char* g_current = "";
 struct Blob : Nullable<std::string> {
     using pointer = BLOBCALLBACK;
     std::vector<std::uint16_t> segments;
-    std::size_t segment = 0;   // the segment being read
-    std::size_t offset = 0;    // bytes of the blob delivered
+    std::size_t segment = 0;  // the segment being read
+    std::size_t offset = 0;  // bytes of the blob delivered
     std::size_t in_segment = 0;  // bytes of the current segment delivered
     blobcallback record{};
 
@@ -270,7 +314,7 @@ struct Blob : Nullable<std::string> {
         value = some_bytes(in, kLongestBlob);
         static const std::uint16_t longest[] = {1, 2, 7, 80, 255, 4096, 32767, 65535};
         std::size_t max_segment = pick(in, longest);
-        max_segment = std::max(max_segment, value.size() / 4096);   // a bounded number of segments
+        max_segment = std::max(max_segment, value.size() / 4096);  // a bounded number of segments
         for (std::size_t left = value.size(); left > 0;) {
             const std::size_t cap = std::min(left, max_segment);
             const std::size_t n = in.remaining_bytes() ? in.ConsumeIntegralInRange<std::size_t>(1, cap) : cap;
@@ -370,10 +414,10 @@ struct BlobOut {
 };
 
 struct Entry {
-    const char* name;            // entry point
+    const char* name;  // entry point
     const char* sql_name;
-    std::size_t result_bytes;    // declared bytes of a text result, 0 for other results
-    bool server_frees;           // FREE_IT: the result is a block of the library's allocator
+    std::size_t result_bytes;  // declared bytes of a text result, 0 for other results
+    bool server_frees;  // FREE_IT: the result is a block of the library's allocator
     void (*run)(In& in, const Entry& e);
 };
 
@@ -396,7 +440,7 @@ template <class... K, std::size_t... I>
 std::tuple<K...> make_arguments(In& in, const std::array<std::size_t, sizeof...(K)>& declared,
                                 std::index_sequence<I...>)
 {
-    return std::tuple<K...>{K(in, declared[I])...};   // braces: read in argument order
+    return std::tuple<K...>{K(in, declared[I])...};  // braces: read in argument order
 }
 
 // Calls fn with arguments of the kinds K read from the input and checks its result.
@@ -420,9 +464,8 @@ void invoke(const Entry& e, In& in, R (*fn)(typename K::pointer...),
     const bool within = std::apply([](const auto&... a) { return !(a.beyond_declaration() || ...); }, args);
     auto start = std::chrono::steady_clock::now();
     R r = std::apply([&](auto&... a) { return fn(a.get()...); }, args);
-    const char* what = std::chrono::steady_clock::now() - start > std::chrono::seconds(1)
-                           ? "call took more than a second"
-                           : nullptr;
+    const char* what =
+        std::chrono::steady_clock::now() - start > std::chrono::seconds(1) ? "call took more than a second" : nullptr;
     if constexpr (std::is_same_v<R, BLOBCALLBACK>) {
         static_assert(sizeof...(K) > 0, "a blob result is written through the last argument");
         auto& out = std::get<sizeof...(K) - 1>(args);
@@ -444,12 +487,136 @@ const Entry kEntries[] = {
 #include "fuzz_table.inc"
 };
 
+// --- the UDR face
+
+using talvo::udr::Field;
+using talvo::udr::Kind;
+using talvo::udr::Routine;
+
+constexpr unsigned kUdrTextWidths[] = {1, 2, 5, 36, 255, 8191, 32765};
+
+unsigned some_width(In& in) { return pick(in, kUdrTextWidths); }
+
+// A field of the kind, or (rarely, when allowed) of another SQL type.
+unsigned add_field(In& in, udrfakes::Message& m, Kind k, bool mismatch)
+{
+    if (mismatch && in.ConsumeIntegralInRange(0, 3) == 0) {
+        static const unsigned types[] = {SQL_LONG,      SQL_SHORT,     SQL_INT64, SQL_DOUBLE,  SQL_FLOAT, SQL_TIMESTAMP,
+                                         SQL_TYPE_DATE, SQL_TYPE_TIME, SQL_TEXT,  SQL_VARYING, SQL_BLOB,  SQL_BOOLEAN};
+        const unsigned type = pick(in, types);
+        const unsigned length = type == SQL_VARYING || type == SQL_TEXT ? some_width(in) : 8;
+        return m.add(type, length, 0, in.ConsumeBool() ? 0 : -2);
+    }
+    if (k == Kind::Text) {
+        static const unsigned charsets[] = {0, 21, 4, 3, 52};  // NONE, ISO8859_1, UTF8, UNICODE_FSS, WIN1251
+        return m.add(SQL_VARYING, some_width(in), pick(in, charsets));
+    }
+    return m.add(k);
+}
+
+// Fills argument i of kind k from the input (SQL NULL leaves the flag set).
+void fill_argument(In& in, udrfakes::Message& m, udrfakes::FakeBlobs& blobs, unsigned i, Kind k)
+{
+    const Field& f = m.fields()[i];
+    switch (k) {
+    case Kind::Integer:
+        if (Int a(in, 0); !a.null) m.set(i, a.value);
+        break;
+    case Kind::Smallint:
+        if (Short a(in, 0); !a.null) m.set(i, a.value);
+        break;
+    case Kind::Double:
+        if (Double a(in, 0); !a.null) m.set(i, a.value);
+        break;
+    case Kind::Timestamp:
+        if (Timestamp a(in, 0); !a.null) m.set(i, a.value);
+        break;
+    case Kind::Date:
+        if (Date a(in, 0); !a.null) m.set(i, a.value);
+        break;
+    case Kind::Time:
+        if (Time a(in, 0); !a.null) m.set(i, a.value);
+        break;
+    case Kind::Text: {
+        if (in.ConsumeIntegral<std::uint8_t>() % 16 == 15) break;
+        std::string value = some_bytes(in, f.length);  // zero bytes included
+        value.resize(std::min<std::size_t>(value.size(), f.length));
+        m.set_text(i, value);
+        if (in.ConsumeIntegralInRange(0, 31) == 0)  // a length beyond the field
+            m.set(i, static_cast<ISC_USHORT>(f.length + in.ConsumeIntegralInRange(1, 100)));
+        break;
+    }
+    case Kind::Blob: {
+        if (in.ConsumeIntegral<std::uint8_t>() % 16 == 15) break;
+        const std::string value = some_bytes(in, kLongestBlob);
+        std::vector<std::string> segments;
+        const std::size_t longest = std::max<std::size_t>(value.size() / 512 + 1, in.ConsumeIntegralInRange(1, 300));
+        for (std::size_t at = 0; at < value.size() || (segments.size() < 3 && in.ConsumeBool());) {
+            // empty segments now and then, as the engine keeps them
+            const std::size_t n = in.ConsumeIntegralInRange(0, 3) == 0
+                                      ? 0
+                                      : std::min(value.size() - at, in.ConsumeIntegralInRange<std::size_t>(1, longest));
+            segments.push_back(value.substr(at, n));
+            at += n;
+            if (n == 0 && in.remaining_bytes() == 0 && at < value.size()) {
+                segments.push_back(value.substr(at));
+                break;
+            }
+        }
+        udrfakes::FakeBlob& blob = blobs.stored(i, std::move(segments));
+        if (in.ConsumeIntegralInRange(0, 15) == 0) blob.fail_at_read = in.ConsumeIntegralInRange(0u, 8u);
+        m.set(i, udrfakes::blob_id(i));
+        break;
+    }
+    }
+}
+
+void run_udr(In& in, const Routine& r)
+{
+    static const bool verbose = std::getenv("TALVO_FUZZ_VERBOSE") != nullptr;
+    if (verbose) std::fprintf(stderr, "UDR %s\n", r.name);
+    g_current = r.name;
+    const bool mismatch = in.ConsumeIntegralInRange(0, 31) == 0;
+    udrfakes::Message message_in, message_out;
+    for (unsigned i = 0; i < r.count; ++i) add_field(in, message_in, r.arguments[i], mismatch);
+    if (mismatch && in.ConsumeIntegralInRange(0, 7) == 0) add_field(in, message_in, Kind::Integer, false);
+    add_field(in, message_out, r.result, mismatch);
+    udrfakes::FakeBlobs blobs;
+    for (unsigned i = 0; i < message_in.fields().size() && i < r.count; ++i)
+        fill_argument(in, message_in, blobs, i, r.arguments[i]);
+
+    Firebird::IStatus* const raw = Firebird::fb_get_master_interface()->getStatus();
+    {
+        Firebird::ThrowStatusWrapper status(raw);
+        try {
+            talvo::udr::Binding binding(r, "F_FUZZ", message_in.fields(), message_out.fields());
+            binding.execute(&status, &blobs, message_in.data(), message_out.data());
+            const Field& out = message_out.fields()[0];
+            if (r.result == Kind::Text && !message_out.null(0) && message_out.get<ISC_USHORT>(0) > out.length)
+                fault(r.name, "UDR text result longer than its field");
+        } catch (const talvo::udr::SqlError&) {
+        } catch (const Firebird::FbException&) {
+        }
+    }
+    raw->dispose();
+    for (const auto& [id, blob] : blobs.inputs)
+        if (blob->opened && blob->references != 0) fault(r.name, "an input blob was not let go");
+    for (const auto& blob : blobs.outputs)
+        if (blob->references != 0) fault(r.name, "an output blob was neither closed nor cancelled");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     In in(data, size);
-    const Entry& e = kEntries[in.ConsumeIntegral<std::uint16_t>() % std::size(kEntries)];
-    e.run(in, e);
+    const std::size_t routines = static_cast<std::size_t>(talvo::udr::routines_end() - talvo::udr::routines_begin());
+    const std::size_t pick = in.ConsumeIntegral<std::uint16_t>() % (std::size(kEntries) + routines);
+    if (pick < std::size(kEntries)) {
+        const Entry& e = kEntries[pick];
+        e.run(in, e);
+    } else {
+        run_udr(in, talvo::udr::routines_begin()[pick - std::size(kEntries)]);
+    }
     return 0;
 }

@@ -59,3 +59,24 @@ TEST(SqlTranscendental, RandomNumbers)
         {"case when F_INTRANDOM(1, 6) between 1 and 6 then 1 else 0 end", "1"},
     });
 }
+
+// Firebird refuses a NaN or an infinite result of a UDF, naming the function; the UDR
+// face refuses the same values with the same errors, so neither stores them.
+TEST(SqlTranscendental, NotFiniteResultsAreRefused)
+{
+    const char* kNaN = "Invalid floating point value returned by UDF";
+    const char* kInfinite = "Floating point overflow in result from UDF";
+    const std::pair<std::string, const char*> cases[] = {
+        {"F_SQRT(-1)", kNaN},          {"F_LN(-1)", kNaN},       {"F_LN(0)", kInfinite},
+        {"F_PROZENTE(1, 0)", kInfinite}, {"F_LOG10(0)", kInfinite}, {"F_POWER(10, 400)", kInfinite},
+    };
+    for (const auto& [expression, error] : cases) {
+        const std::string name = expression.substr(0, expression.find('('));
+        sqltest::expect_error(expression, {error, name});
+    }
+    sqltest::execute("recreate table not_finite (d double precision)");
+    sqltest::expect_statement_error("insert into not_finite values (F_SQRT(-1))", {kNaN, "F_SQRT"});
+    EXPECT_EQ(sqltest::value("(select count(*) from not_finite)"), "0");
+    // finite results near the edges pass
+    expect_values({{"F_POWER(10, 308)", "1e+308"}, {"F_SQRT(0)", "0"}});
+}

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
 using sqltest::expect_null;
 using sqltest::expect_values;
@@ -59,11 +61,17 @@ TEST_F(SqlUuid, ConversionsAndParts)
         {"F_UUID1TIMESTAMP('00000000-0000-1300-8000-000000000000')", "2267-10-23 23:30:11"},
     });
     expect_null({
-        "F_COMPRESSUUID(NULL)", "F_EXPANDUUIDCOMPR(NULL)", "F_UUIDVERSION(NULL)", "F_UUID1MACMAC(NULL)",
-        "F_UUID1MACCOMPRMAC(NULL)", "F_UUID1TIMESTAMP(NULL)", "F_UUID1COMPRTIMESTAMP(NULL)",
+        "F_COMPRESSUUID(NULL)",
+        "F_EXPANDUUIDCOMPR(NULL)",
+        "F_UUIDVERSION(NULL)",
+        "F_UUID1MACMAC(NULL)",
+        "F_UUID1MACCOMPRMAC(NULL)",
+        "F_UUID1TIMESTAMP(NULL)",
+        "F_UUID1COMPRTIMESTAMP(NULL)",
         "F_UUID1MACMAC('6ba7b810-9dad-41d1-80b4-00c04fd430c8')",
         "F_UUID1TIMESTAMP('6ba7b810-9dad-41d1-80b4-00c04fd430c8')",
-        "F_UUID1MACMAC(F_UUID1RAND())", "F_UUID1MACCOMPRMAC(F_UUID1RANDCOMPR())",
+        "F_UUID1MACMAC(F_UUID1RAND())",
+        "F_UUID1MACCOMPRMAC(F_UUID1RANDCOMPR())",
     });
 }
 
@@ -83,9 +91,39 @@ TEST_F(SqlUuid, NewUuids)
     });
     // the time of a new version 1 UUID is now
     testzone::Zone utc("UTC");
-    EXPECT_EQ(value("CASE WHEN ABS(DATEDIFF(SECOND FROM F_UUID1TIMESTAMP(F_UUID1MAC()) TO CAST('NOW' AS TIMESTAMP))) < 5 "
-                    "THEN 1 ELSE 0 END"),
+    EXPECT_EQ(value(
+                  "CASE WHEN ABS(DATEDIFF(SECOND FROM F_UUID1TIMESTAMP(F_UUID1MAC()) TO CAST('NOW' AS TIMESTAMP))) < 5 "
+                  "THEN 1 ELSE 0 END"),
               "1");
+}
+
+// Both faces in one server are two copies of the module, each with its own generator:
+// two connections at once, one through each face, making UUIDs for the hardware node,
+// never make the same one.
+TEST_F(SqlUuid, BothFacesInOneServerNeverRepeat)
+{
+    // Run where the UDF face is (an engine that crashes on legacy calls skips that run).
+    if (sqltest::udr_face()) GTEST_SKIP() << "the UDF face's run declares the UDR face beside it";
+    sqltest::execute(
+        "create function T_UUID1MAC () returns varchar(36) character set none "
+        "external name 'talvo!uuid1mac' engine udr");
+    sqltest::execute("recreate table both_faces (u varchar(36) character set none)");
+    auto fill = [](const char* function) {
+        return std::string(
+                   "execute block returns (n integer) as begin n = 0; while (n < 50000) do begin "
+                   "insert into both_faces values (") +
+               function + "()); n = n + 1; end suspend; end";
+    };
+    sqltest::Connection first, second;
+    std::vector<std::string> made[2];
+    std::thread other([&] { made[1] = second.row(fill("T_UUID1MAC")); });
+    made[0] = first.row(fill("F_UUID1MAC"));
+    other.join();
+    EXPECT_EQ(made[0], std::vector<std::string>{"50000"});
+    EXPECT_EQ(made[1], std::vector<std::string>{"50000"});
+    EXPECT_EQ(sqltest::row("select count(*), count(distinct u) from both_faces"),
+              (std::vector<std::string>{"100000", "100000"}));
+    EXPECT_EQ(value("(select count(*) from both_faces where substring(u from 15 for 1) = '1')"), "100000");
 }
 
 }  // namespace

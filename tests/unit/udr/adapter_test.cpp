@@ -5,6 +5,7 @@
 
 #include "frame/frame.h"
 #include "support.h"
+#include "udr_fakes.h"
 
 #include <gtest/gtest.h>
 
@@ -20,179 +21,10 @@
 namespace {
 
 using namespace talvo::udr;
+using namespace udrfakes;
 using Firebird::FbException;
 using Firebird::IStatus;
 using Firebird::ThrowStatusWrapper;
-
-constexpr unsigned kUtf8 = 4;
-
-// A message laid out as the engine lays one out: each value aligned, then its flag.
-class Message {
-public:
-    unsigned add(unsigned type, unsigned length, unsigned charset = 0, int scale = 0)
-    {
-        Field f{type, scale, length, charset, 0, 0};
-        const unsigned size = type == SQL_VARYING ? length + 2 : length;
-        f.offset = (size_ + 7) / 8 * 8;
-        f.null_offset = (f.offset + size + 1) / 2 * 2;
-        size_ = f.null_offset + 2;
-        fields_.push_back(f);
-        data_.assign(size_ + 8, 'Z');   // bytes beyond a text are never read
-        for (unsigned i = 0; i < fields_.size(); ++i) set_null(i, true);
-        return static_cast<unsigned>(fields_.size() - 1);
-    }
-    unsigned add(Kind k, unsigned text_length = 32)
-    {
-        const MessageType& t = message_type(k);
-        return k == Kind::Text ? add(t.type, text_length, 21) : add(t.type, t.size);
-    }
-
-    template <class T>
-    void set(unsigned i, const T& v)
-    {
-        std::memcpy(&data_[fields_[i].offset], &v, sizeof v);
-        set_null(i, false);
-    }
-    void set_text(unsigned i, const std::string& text)
-    {
-        const auto length = static_cast<ISC_USHORT>(text.size());
-        set(i, length);
-        std::memcpy(&data_[fields_[i].offset + 2], text.data(), text.size());
-    }
-    void set_null(unsigned i, bool null)
-    {
-        const ISC_SHORT flag = null ? -1 : 0;
-        std::memcpy(&data_[fields_[i].null_offset], &flag, sizeof flag);
-    }
-
-    bool null(unsigned i) const
-    {
-        ISC_SHORT flag;
-        std::memcpy(&flag, &data_[fields_[i].null_offset], sizeof flag);
-        return flag != 0;
-    }
-    template <class T>
-    T get(unsigned i) const
-    {
-        T v;
-        std::memcpy(&v, &data_[fields_[i].offset], sizeof v);
-        return v;
-    }
-    std::string text(unsigned i) const
-    {
-        return std::string(reinterpret_cast<const char*>(&data_[fields_[i].offset + 2]), get<ISC_USHORT>(i));
-    }
-
-    const std::vector<Field>& fields() const { return fields_; }
-    unsigned char* data() { return data_.data(); }
-
-private:
-    std::vector<Field> fields_;
-    std::vector<unsigned char> data_;
-    unsigned size_ = 0;
-};
-
-// A UDR blob held in memory: read in its segments, written by appending.
-class FakeBlob final : public Firebird::IBlobImpl<FakeBlob, ThrowStatusWrapper> {
-public:
-    explicit FakeBlob(std::vector<std::string> segments = {}) : segments_(std::move(segments)) {}
-
-    void addRef() override { ++references; }
-    int release() override { return --references; }
-
-    void getInfo(ThrowStatusWrapper*, unsigned, const unsigned char*, unsigned length, unsigned char* buffer) override
-    {
-        std::size_t total = 0, longest = 0;
-        for (const std::string& s : segments_) {
-            total += s.size();
-            longest = std::max(longest, s.size());
-        }
-        const std::pair<unsigned char, std::size_t> items[] = {
-            {isc_info_blob_num_segments, segments_.size()}, {isc_info_blob_max_segment, longest},
-            {isc_info_blob_total_length, total}};
-        std::vector<unsigned char> info;
-        for (auto [item, value] : items) info.insert(info.end(), {item, 4, 0, static_cast<unsigned char>(value),
-                                                                  static_cast<unsigned char>(value >> 8), 0, 0});
-        info.push_back(isc_info_end);
-        std::memcpy(buffer, info.data(), std::min<std::size_t>(length, info.size()));
-    }
-
-    int getSegment(ThrowStatusWrapper* status, unsigned length, void* buffer, unsigned* got) override
-    {
-        if (reads++ == fail_at_read) {
-            const intptr_t error[] = {isc_arg_gds, isc_random, isc_arg_string,
-                                      reinterpret_cast<intptr_t>("the blob cannot be read"), isc_arg_end};
-            status->setErrors(error);
-            return IStatus::RESULT_ERROR;
-        }
-        if (segment_ == segments_.size()) return IStatus::RESULT_NO_DATA;
-        const std::string& s = segments_[segment_];
-        const std::size_t n = std::min<std::size_t>(length, s.size() - at_);
-        std::memcpy(buffer, s.data() + at_, n);
-        *got = static_cast<unsigned>(n);
-        at_ += n;
-        if (at_ < s.size()) return IStatus::RESULT_SEGMENT;
-        ++segment_;
-        at_ = 0;
-        return IStatus::RESULT_OK;
-    }
-
-    void putSegment(ThrowStatusWrapper*, unsigned length, const void* buffer) override
-    {
-        written.append(static_cast<const char*>(buffer), length);
-        ++puts;
-    }
-    void cancel(ThrowStatusWrapper*) override
-    {
-        cancelled = true;
-        release();
-    }
-    void close(ThrowStatusWrapper*) override
-    {
-        closed = true;
-        release();
-    }
-    int seek(ThrowStatusWrapper*, int, int) override { return 0; }
-#ifdef TALVO_IBLOB_DEPRECATED_CLOSE
-    // Newer interfaces keep the old cancel and close beside the ones that release.
-    void deprecatedCancel(ThrowStatusWrapper* status) override { cancel(status); }
-    void deprecatedClose(ThrowStatusWrapper* status) override { close(status); }
-#endif
-
-    int references = 1;
-    unsigned fail_at_read = ~0u;
-    unsigned reads = 0;
-    std::string written;
-    int puts = 0;
-    bool closed = false;
-    bool cancelled = false;
-
-private:
-    std::vector<std::string> segments_;
-    std::size_t segment_ = 0;
-    std::size_t at_ = 0;
-};
-
-class FakeBlobs final : public BlobSource {
-public:
-    FakeBlob& stored(unsigned id, std::vector<std::string> segments)
-    {
-        return *(inputs[id] = std::make_unique<FakeBlob>(std::move(segments)));
-    }
-
-    Firebird::IBlob* open(ThrowStatusWrapper*, ISC_QUAD* id) override { return inputs.at(id->gds_quad_low).get(); }
-    Firebird::IBlob* create(ThrowStatusWrapper*, ISC_QUAD* id) override
-    {
-        outputs.push_back(std::make_unique<FakeBlob>());
-        *id = ISC_QUAD{0, static_cast<ISC_ULONG>(1000 + outputs.size())};
-        return outputs.back().get();
-    }
-
-    std::map<unsigned, std::unique_ptr<FakeBlob>> inputs;
-    std::vector<std::unique_ptr<FakeBlob>> outputs;
-};
-
-ISC_QUAD blob_id(unsigned id) { return ISC_QUAD{0, id}; }
 
 // Test-only blob functions, as the blob family writes them.
 // "segments|longest|total|text", read in pieces of at most 4 bytes; "null" for NULL.
@@ -384,6 +216,35 @@ TEST_F(UdrAdapter, TextLongerThanDeclaredRaisesTruncation)
         in.set_text(0, c.text);
         const std::string error = error_of(routine("upper"), in, out);
         EXPECT_EQ(error == "no error" ? out.text(0) : error, c.expected) << c.text;
+    }
+}
+
+// NaN and the infinities are refused as Firebird refuses them from a UDF, naming the
+// function; the block is freed all the same (a leak would show under LeakSanitizer).
+TEST_F(UdrAdapter, NotFiniteDoubleIsRefused)
+{
+    struct Case {
+        const char* entry_point;
+        double argument;
+        ISC_STATUS error;   // 0: the value passes
+    };
+    const Case cases[] = {{"f_sqrt", -1, isc_udf_fp_nan}, {"f_ln", 0, isc_udf_fp_overflow},
+                          {"f_exp", 1000, isc_udf_fp_overflow}, {"f_sqrt", 4, 0}, {"f_exp", -1000, 0}};
+    for (const Case& c : cases) {
+        Message in, out;
+        in.add(Kind::Double);
+        out.add(Kind::Double);
+        in.set(0, c.argument);
+        Binding binding(routine(c.entry_point), "F_TEST", in.fields(), out.fields());
+        try {
+            binding.execute(&status_, &blobs_, in.data(), out.data());
+            EXPECT_EQ(c.error, 0) << c.entry_point << "(" << c.argument << ") passed";
+        } catch (const SqlError& e) {
+            const std::vector<intptr_t> v = e.status();
+            ASSERT_EQ(v.size(), 5u);
+            EXPECT_EQ(v[1], c.error) << c.entry_point << "(" << c.argument << ")";
+            EXPECT_STREQ(reinterpret_cast<const char*>(v[3]), "F_TEST");
+        }
     }
 }
 

@@ -2,11 +2,16 @@
 #include "talvo/uuid.h"
 
 #include "private_tmp.h"
+#include "uuid/generator.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <iterator>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -60,7 +65,7 @@ TEST(UuidGenerator, Version1FromEightThreads)
     std::set<std::string> seen;
     std::set<std::uint64_t> times;
     for (const auto& list : made) {
-        std::map<std::tuple<std::string, int>, std::uint64_t> last;   // per node and sequence
+        std::map<std::tuple<std::string, int>, std::uint64_t> last;  // per node and sequence
         for (const uuid_record& u : list) {
             ASSERT_EQ(u.time_hi_and_version >> 12, 1);
             ASSERT_EQ(u.clock_seq_hi_and_reserved >> 6, 2);
@@ -89,7 +94,7 @@ TEST(UuidGenerator, SuccessiveTimesFollowTheClock)
     EXPECT_GE(time_of(a), before & 0x0FFFFFFFFFFFFFFFull);
     EXPECT_GT(time_of(b), time_of(a));
     EXPECT_LE(time_of(b), (after & 0x0FFFFFFFFFFFFFFFull) + 1024);
-    EXPECT_EQ(clock_seq_of(a), clock_seq_of(b));   // same node: the sequence is kept
+    EXPECT_EQ(clock_seq_of(a), clock_seq_of(b));  // same node: the sequence is kept
 }
 
 TEST(UuidGenerator, Nodes)
@@ -99,10 +104,12 @@ TEST(UuidGenerator, Nodes)
     get_ieee_node_identifier(random1, 1);
     get_ieee_node_identifier(random2, 7);
     get_ieee_node_identifier(real, 0);
-    EXPECT_EQ(std::memcmp(random1, random2, 6), 0);   // made once per process
+    EXPECT_EQ(std::memcmp(random1, random2, 6), 0);  // made once per process
     EXPECT_TRUE(random1[0] & 0x80);
-    if (get_mac_address(mac) == 0) EXPECT_EQ(std::memcmp(real, mac, 6), 0);
-    else EXPECT_EQ(std::memcmp(real, random1, 6), 0);
+    if (get_mac_address(mac) == 0)
+        EXPECT_EQ(std::memcmp(real, mac, 6), 0);
+    else
+        EXPECT_EQ(std::memcmp(real, random1, 6), 0);
 
     uuid_record r, m;
     uuid_create_v1(&r, 1);
@@ -134,13 +141,57 @@ TEST(UuidGenerator, LeavesTheCLibraryGeneratorAlone)
     for (int e : expected) EXPECT_EQ(std::rand(), e);
 }
 
+int failing_socket(int, int, int)
+{
+    errno = EMFILE;
+    return -1;
+}
+
+int open_descriptors()
+{
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
+}
+
+// No interface of that name, or no socket: -1, the address untouched, no socket left open.
+TEST(UuidGenerator, HardwareAddressFailures)
+{
+    const int before = open_descriptors();
+    unsigned char mac[6] = {1, 2, 3, 4, 5, 6};
+    EXPECT_EQ(talvo::hardware_address(mac, "talvo-none9"), -1);
+    EXPECT_EQ(talvo::hardware_address(mac, "eth0", failing_socket), -1);
+    EXPECT_EQ(std::memcmp(mac, "\1\2\3\4\5\6", 6), 0);
+    EXPECT_EQ(open_descriptors(), before);
+    EXPECT_EQ(talvo::hardware_address(mac, "lo"), 0);  // loopback: an all-zero address counts
+    EXPECT_EQ(std::memcmp(mac, "\0\0\0\0\0\0", 6), 0);
+    EXPECT_EQ(open_descriptors(), before);
+}
+
+// Without a hardware address, the UUIDs of F_UUID1MAC carry the random node (its
+// first byte's top bit set), read in a fresh process.
+TEST(UuidGenerator, NoHardwareAddressGivesTheRandomNode)
+{
+    unit::PrivateTmp tmp;
+    FILE* out = popen("'" UUID_V1_CHILD "' 2 --no-eth0", "r");
+    ASSERT_NE(out, nullptr);
+    char line[2][64] = {};
+    for (auto& l : line) ASSERT_NE(std::fgets(l, sizeof l, out), nullptr);
+    EXPECT_EQ(pclose(out), 0);
+    for (auto& l : line) {
+        l[36] = '\0';
+        EXPECT_EQ(*unit::take(uuidversion(l)), "V1b") << l;
+        EXPECT_EQ(unit::take(uuid1macmac(l)), std::nullopt) << l;
+    }
+    EXPECT_EQ(std::string(line[0] + 24), std::string(line[1] + 24));  // one node for the process
+    EXPECT_FALSE(std::filesystem::exists(tmp.state_file()));  // a random node needs no file
+}
+
 TEST(UuidGenerator, RandomInfoIsADigestOfFreshMaterial)
 {
     unsigned char a[16], b[16];
     get_random_info(a);
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
     get_random_info(b);
-    EXPECT_NE(std::memcmp(a, b, 16), 0);   // the time of day moved
+    EXPECT_NE(std::memcmp(a, b, 16), 0);  // the time of day moved
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -20,7 +21,7 @@ namespace {
 
 using talvo::UuidState;
 
-const unsigned char kChildNode[6] = {0x02, 0x00, 0x5e, 0x10, 0x20, 0x30};   // as uuid_v1_child has it
+const unsigned char kChildNode[6] = {0x02, 0x00, 0x5e, 0x10, 0x20, 0x30};  // as uuid_v1_child has it
 
 std::string contents(const std::string& path)
 {
@@ -54,8 +55,7 @@ struct Made {
 // Runs the child process with TMP and TEMP naming dir; the UUIDs it made.
 std::vector<Made> run_child(const std::string& dir, int count = 1)
 {
-    const std::string command =
-        "TMP='" + dir + "' TEMP='" + dir + "' '" UUID_V1_CHILD "' " + std::to_string(count);
+    const std::string command = "TMP='" + dir + "' TEMP='" + dir + "' '" UUID_V1_CHILD "' " + std::to_string(count);
     FILE* out = popen(command.c_str(), "r");
     std::vector<Made> made;
     if (!out) return made;
@@ -63,9 +63,9 @@ std::vector<Made> run_child(const std::string& dir, int count = 1)
     while (std::fgets(line, sizeof line, out)) {
         uuid_record u;
         guid_to__uuid(line, &u);
-        made.push_back({(std::uint64_t{u.time_hi_and_version & 0x0FFFu} << 48) | (std::uint64_t{u.time_mid} << 32) |
-                            u.time_low,
-                        (u.clock_seq_hi_and_reserved & 0x3F) << 8 | u.clock_seq_low});
+        made.push_back(
+            {(std::uint64_t{u.time_hi_and_version & 0x0FFFu} << 48) | (std::uint64_t{u.time_mid} << 32) | u.time_low,
+             (u.clock_seq_hi_and_reserved & 0x3F) << 8 | u.clock_seq_low});
     }
     EXPECT_EQ(pclose(out), 0);
     EXPECT_EQ(made.size(), static_cast<std::size_t>(count));
@@ -74,7 +74,7 @@ std::vector<Made> run_child(const std::string& dir, int count = 1)
 
 TEST(UuidState, PathFromTmpThenTempThenSlashTmp)
 {
-    unit::PrivateTmp restore;   // puts TMP and TEMP back afterwards
+    unit::PrivateTmp restore;  // puts TMP and TEMP back afterwards
     setenv("TMP", "/a/tmp", 1);
     setenv("TEMP", "/a/temp", 1);
     EXPECT_EQ(talvo::uuid_state_path(), "/a/tmp/uuid.state");
@@ -82,7 +82,7 @@ TEST(UuidState, PathFromTmpThenTempThenSlashTmp)
     EXPECT_EQ(talvo::uuid_state_path(), "/a/temp/uuid.state");
     unsetenv("TEMP");
     EXPECT_EQ(talvo::uuid_state_path(), "/tmp/uuid.state");
-    setenv("TMP", "/a/dir/", 1);   // used as it stands
+    setenv("TMP", "/a/dir/", 1);  // used as it stands
     EXPECT_EQ(talvo::uuid_state_path(), "/a/dir//uuid.state");
 }
 
@@ -120,50 +120,85 @@ TEST(UuidState, WrongSizeLinkOrFifoIsAbsent)
     EXPECT_FALSE(talvo::read_uuid_state(tmp.state_file()));
     std::remove(tmp.state_file().c_str());
     ASSERT_EQ(mkfifo(tmp.state_file().c_str(), 0600), 0);
-    EXPECT_FALSE(talvo::read_uuid_state(tmp.state_file()));   // and the open does not block
+    EXPECT_FALSE(talvo::read_uuid_state(tmp.state_file()));  // and the open does not block
     EXPECT_FALSE(talvo::read_uuid_state(tmp.dir() + "/missing/uuid.state"));
     EXPECT_FALSE(talvo::write_uuid_state(tmp.dir() + "/missing/uuid.state", state(1, kChildNode, 7)));
 }
 
-TEST(UuidState, NextProcessContinuesTheClockSequence)
+// Every process takes the sequence after the last one taken, so no two live
+// generators hold the same; the saved time is reserved ten seconds ahead of the
+// first UUID, never behind one handed out.
+TEST(UuidState, NextProcessTakesTheNextClockSequence)
 {
     unit::PrivateTmp tmp;
     const Made first = run_child(tmp.dir()).at(0);
     const std::vector<Made> second = run_child(tmp.dir(), 3);
     for (const Made& m : second) {
-        EXPECT_EQ(m.clock_seq, first.clock_seq);
+        EXPECT_EQ(m.clock_seq, (first.clock_seq + 1) & 0x3FFF);
         EXPECT_GT(m.time, first.time);
     }
     const auto saved = talvo::read_uuid_state(tmp.state_file());
     ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->clock_seq & 0x3FFF, first.clock_seq);
-    EXPECT_EQ(saved->timestamp & 0x0FFFFFFFFFFFFFFFull, second.front().time);   // written at its first UUID
+    EXPECT_EQ(saved->clock_seq & 0x3FFF, second.front().clock_seq);
+    EXPECT_EQ(saved->timestamp & 0x0FFFFFFFFFFFFFFFull, second.front().time + 100000000);
     EXPECT_EQ(std::memcmp(saved->node, kChildNode, 6), 0);
+    EXPECT_TRUE(std::filesystem::exists(tmp.state_file() + ".lock"));
+}
+
+std::uint64_t fake_now = 0;
+
+// The reservation moves on before a generator passes it, ten seconds of UUID time
+// ahead; the generator keeps its sequence, and the file keeps the last one taken.
+TEST(UuidState, ReservationMovesOnAhead)
+{
+    unit::PrivateTmp tmp;
+    const unsigned char node[6] = {0x02, 0, 0, 0, 0x77, 0x01};
+    constexpr std::uint64_t kStart = 150000000000000000ull, kTen = 100000000;
+    talvo::set_uuid_clock([] { return fake_now; });
+    auto make_at = [&node](std::uint64_t t) {
+        fake_now = t;
+        uuid_record u;
+        talvo::make_v1_for_node(u, node);
+        return (u.clock_seq_hi_and_reserved & 0x3F) << 8 | u.clock_seq_low;
+    };
+    const int seq = make_at(kStart);
+    auto saved = [&tmp] { return talvo::read_uuid_state(tmp.state_file()).value_or(UuidState{}); };
+    EXPECT_EQ(saved().timestamp, kStart + kTen);
+    EXPECT_EQ(make_at(kStart + kTen / 2), seq);
+    EXPECT_EQ(saved().timestamp, kStart + kTen);  // within the reservation: not written
+    // another generator took the next sequence meanwhile
+    put(tmp.state_file(), encoded(state(kStart + kTen, node, static_cast<std::uint16_t>(saved().clock_seq + 1))));
+    EXPECT_EQ(make_at(kStart + kTen + 5), seq);
+    EXPECT_EQ(saved().timestamp, kStart + 2 * kTen + 5);
+    EXPECT_EQ(saved().clock_seq & 0x3FFF, (seq + 1) & 0x3FFF);
+    talvo::set_uuid_clock(nullptr);
 }
 
 TEST(UuidState, SavedSequenceAndNodeDecide)
 {
     unit::PrivateTmp tmp;
     const unsigned char other[6] = {0x02, 0, 0, 0, 0, 1};
-    // the same node with a time in the future: the clock went back, one up
+    // the same node, a time ahead (the clock went back) or behind: one up
     put(tmp.state_file(), encoded(state(~0ull >> 4, kChildNode, 0x1234)));
     EXPECT_EQ(run_child(tmp.dir()).at(0).clock_seq, 0x1235);
-    // the same node, an earlier time: kept
     put(tmp.state_file(), encoded(state(1, kChildNode, 0x2345)));
-    EXPECT_EQ(run_child(tmp.dir()).at(0).clock_seq, 0x2345);
-    // another node: a fresh sequence, then kept by the next process
+    EXPECT_EQ(run_child(tmp.dir()).at(0).clock_seq, 0x2346);
+    const auto saved = talvo::read_uuid_state(tmp.state_file());
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->clock_seq, 0x2346);
+    // another node: a fresh sequence, then one up in the next process
     put(tmp.state_file(), encoded(state(1, other, 0x2345)));
     const int fresh = run_child(tmp.dir()).at(0).clock_seq;
-    EXPECT_EQ(run_child(tmp.dir()).at(0).clock_seq, fresh);
+    EXPECT_EQ(run_child(tmp.dir()).at(0).clock_seq, (fresh + 1) & 0x3FFF);
 }
 
-// A saved sequence the next process must not pick up: fresh ones (random, so three
-// runs make a coincidence out of the question).
+// A saved sequence the next process must not continue from: fresh ones (random, so
+// three runs make a coincidence out of the question).
 bool never_continued(const std::string& dir, const std::string& bytes, int seq, const std::string& at)
 {
     for (int run = 0; run < 3; ++run) {
         put(at, bytes);
-        if (run_child(dir).at(0).clock_seq != seq) return true;
+        if (run_child(dir).at(0).clock_seq != seq + 1) return true;
     }
     return false;
 }
@@ -174,7 +209,7 @@ TEST(UuidState, TruncatedFileIsAbsent)
     const std::string whole = encoded(state(1, kChildNode, 0x0101));
     EXPECT_TRUE(never_continued(tmp.dir(), whole.substr(0, 15), 0x0101, tmp.state_file()));
     EXPECT_TRUE(never_continued(tmp.dir(), whole + "x", 0x0101, tmp.state_file()));
-    EXPECT_EQ(contents(tmp.state_file()).size(), 16u);   // replaced by a whole state
+    EXPECT_EQ(contents(tmp.state_file()).size(), 16u);  // replaced by a whole state
 }
 
 TEST(UuidState, LinkAtTheStatePathIsNotFollowed)
@@ -185,13 +220,30 @@ TEST(UuidState, LinkAtTheStatePathIsNotFollowed)
     put(target, saved);
     ASSERT_EQ(symlink(target.c_str(), tmp.state_file().c_str()), 0);
     const int seq = run_child(tmp.dir()).at(0).clock_seq;
-    EXPECT_EQ(contents(target), saved);   // the link's target is untouched
+    EXPECT_EQ(contents(target), saved);  // the link's target is untouched
     struct stat info;
     ASSERT_EQ(lstat(tmp.state_file().c_str(), &info), 0);
-    EXPECT_TRUE(S_ISREG(info.st_mode));   // the link was replaced by the new state
+    EXPECT_TRUE(S_ISREG(info.st_mode));  // the link was replaced by the new state
     std::remove(tmp.state_file().c_str());
     ASSERT_EQ(symlink(target.c_str(), tmp.state_file().c_str()), 0);
-    EXPECT_TRUE(seq != 0x0202 || run_child(tmp.dir()).at(0).clock_seq != 0x0202);
+    EXPECT_TRUE(seq != 0x0203 || run_child(tmp.dir()).at(0).clock_seq != 0x0203);
+}
+
+// In a shared /tmp another user can plant the state file or its lock: neither is
+// taken (a planted state would fix every later process's sequence).
+TEST(UuidState, AnotherUsersFilesAreNotTaken)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to make a file of another user";
+    unit::PrivateTmp tmp;
+    const std::string saved = encoded(state(1, kChildNode, 0x0303));
+    for (const std::string& foreign : {tmp.state_file(), tmp.state_file() + ".lock"}) {
+        put(tmp.state_file(), saved);
+        put(tmp.state_file() + ".lock", "");
+        ASSERT_EQ(chown(foreign.c_str(), 65534, 65534), 0);
+        EXPECT_TRUE(never_continued(tmp.dir(), saved, 0x0303, tmp.state_file())) << foreign;
+        std::remove(tmp.state_file().c_str());
+        std::remove((tmp.state_file() + ".lock").c_str());
+    }
 }
 
 TEST(UuidState, MissingDirectoryIsPassedOver)

@@ -115,8 +115,11 @@ TEST(UuidText, SqlConversions)
         {uuidversion, "6ba7b810-9dad-01d1-80b4-00c04fd430c8", "V0"},
         {uuidversion, "6ba7b810-9dad-51d1-80b4-00c04fd430c8", "V5"},
         {uuidversion, "6ba7b810-9dad-61d1-80b4-00c04fd430c8", "no RFC4122 UUID"},
-        {uuidversion, "6ba7b810-9dad-\xe9" "1d1-80b4-00c04fd430c8", "V\xe9"},
-        {uuidversion, "6ba7b810-9dad-11d1-80b4-zzc04fd430c8", "V1a"},   // no digits: node byte 0
+        {uuidversion,
+         "6ba7b810-9dad-\xe9"
+         "1d1-80b4-00c04fd430c8",
+         "V\xe9"},
+        {uuidversion, "6ba7b810-9dad-11d1-80b4-zzc04fd430c8", "V1a"},  // no digits: node byte 0
         {uuidversion, "6ba7b810-9dad-11d1-80b4-00c04fd430c", "no RFC4122 UUID"},
         {uuidversion, "6ba7b810-9dad-11d1-80b4-00c04fd430c80", "no RFC4122 UUID"},
         {uuid1macmac, kSample, "00:c0:4f:d4:30:c8"},
@@ -142,7 +145,8 @@ TEST(UuidText, NullForNullOrWrongInput)
     for (const char* s : {random_compressed.c_str(), v4_compressed.c_str(), "!!k2zIAAWoU*5FbOpfdvU"})
         EXPECT_EQ(uuid1maccomprmac(s), nullptr) << s;
     // "1---" reads as 1: the version bit is clear
-    for (const char* s : {v4_text.c_str(), "6ba7b810-9dad-1---80b4-00c04fd430c8", "6ba7b810", static_cast<const char*>(nullptr)})
+    for (const char* s :
+         {v4_text.c_str(), "6ba7b810-9dad-1---80b4-00c04fd430c8", "6ba7b810", static_cast<const char*>(nullptr)})
         EXPECT_EQ(uuid1timestamp(s), nullptr) << (s ? s : "NULL");
     for (const char* s : {v4_compressed.c_str(), "!!k2zIAAWoU*5FbOpfdvU", static_cast<const char*>(nullptr)})
         EXPECT_EQ(uuid1comprtimestamp(s), nullptr) << (s ? s : "NULL");
@@ -153,7 +157,7 @@ TEST(UuidText, FormTests)
     EXPECT_EQ(check_uuid(nullptr), 0);
     EXPECT_EQ(check_uuid(""), 0);
     EXPECT_EQ(check_uuid(kSample), 1);
-    EXPECT_EQ(check_uuid("------------------------------------"), 1);   // hyphens are not placed
+    EXPECT_EQ(check_uuid("------------------------------------"), 1);  // hyphens are not placed
     EXPECT_EQ(check_uuid("6ba7b810-9dad-11d1-80b4-00c04fd430c8 x"), 1);
     EXPECT_EQ(check_uuid("6ba7b810-9dad-11d1-80b4-00c04fd430c80"), 0);
     EXPECT_EQ(check_uuid("6ba7b810-9dad-11d1-80b4-00c04fd430c"), 0);
@@ -168,8 +172,8 @@ TEST(UuidText, FormTests)
 
     const struct {
         int c, digit;
-    } digits[] = {{'!', 0}, {'*', 1}, {'0', 2}, {'9', 11}, {'A', 12}, {'Z', 37}, {'a', 38}, {'z', 63},
-                  {'-', -1}, {' ', -1}, {0, -1},  {0xE9, -1}, {-23, -1}, {256 + 'a', -1}};
+    } digits[] = {{'!', 0},  {'*', 1},  {'0', 2},  {'9', 11}, {'A', 12},  {'Z', 37}, {'a', 38},
+                  {'z', 63}, {'-', -1}, {' ', -1}, {0, -1},   {0xE9, -1}, {-23, -1}, {256 + 'a', -1}};
     for (const auto& d : digits) EXPECT_EQ(sq_to_int(d.c), d.digit) << d.c;
 }
 
@@ -180,7 +184,7 @@ TEST(UuidText, ShortInputsAreNotReadPastTheirEnd)
     EXPECT_EQ(u.time_low, 0x6ba7b810u);
     EXPECT_EQ(u.time_mid, 0x9d);
     EXPECT_EQ(u.time_hi_and_version, 0);
-    uuid_to__uuid("", &u);   // every missing digit counts as one outside the alphabet
+    uuid_to__uuid("", &u);  // every missing digit counts as one outside the alphabet
     EXPECT_EQ(u.time_low, 0xFFFFFFFFu);
 }
 
@@ -193,7 +197,7 @@ TEST(UuidText, TimeOfVersion1UuidWholeRange)
     } cases[] = {
         {0x01d19dad6ba7b810ull, "1998-02-04 22:13:53"},
         {uuid_time_of_unix(-14182940), "1969-07-20 20:17:40"},
-        {uuid_time_of_unix(-14182940) + 5, "1969-07-20 20:17:40"},   // the fraction dropped
+        {uuid_time_of_unix(-14182940) + 5, "1969-07-20 20:17:40"},  // the fraction dropped
         {uuid_time_of_unix(-14182940) - 5, "1969-07-20 20:17:39"},
         {uuid_time_of_unix(2147483648), "2038-01-19 03:14:08"},
         {uuid_time_of_unix(4102444800), "2100-01-01 00:00:00"},

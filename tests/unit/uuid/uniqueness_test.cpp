@@ -1,0 +1,240 @@
+// No version 1 UUID is made twice on one machine, whoever makes it: two copies of the
+// generator in one process (as a server loads both faces), several processes at once,
+// a process after another whose clock was set back; and no version 4 UUID is made in
+// both a parent and its forked child.
+#include "talvo/uuid.h"
+
+#include "private_tmp.h"
+#include "uuid/generator.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <dlfcn.h>
+#include <filesystem>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <utility>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+// A UUID's 16 bytes as two numbers: cheap to sort, also under the sanitizers.
+using Key = std::pair<std::uint64_t, std::uint64_t>;
+
+Key key_of(const uuid_record& u)
+{
+    Key k;
+    std::memcpy(&k.first, &u, 8);
+    std::memcpy(&k.second, reinterpret_cast<const unsigned char*>(&u) + 8, 8);
+    return k;
+}
+
+// The number of values that occur more than once.
+std::size_t repeats(std::vector<Key> keys)
+{
+    std::sort(keys.begin(), keys.end());
+    std::size_t n = 0;
+    for (std::size_t i = 1; i < keys.size(); ++i) n += keys[i] == keys[i - 1] && (i == 1 || keys[i - 1] != keys[i - 2]);
+    return n;
+}
+
+std::vector<Key> read_records(const std::string& path)
+{
+    std::vector<uuid_record> records(std::filesystem::file_size(path) / sizeof(uuid_record));
+    FILE* in = std::fopen(path.c_str(), "rb");
+    if (!in) return {};
+    const std::size_t got = std::fread(records.data(), sizeof(uuid_record), records.size(), in);
+    std::fclose(in);
+    std::vector<Key> keys;
+    for (std::size_t i = 0; i < got; ++i) keys.push_back(key_of(records[i]));
+    return keys;
+}
+
+// Starts the helper with these arguments; its pid.
+pid_t spawn_child(std::vector<std::string> args)
+{
+    args.insert(args.begin(), UUID_V1_CHILD);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    EXPECT_EQ(posix_spawn(&pid, UUID_V1_CHILD, nullptr, nullptr, argv.data(), environ), 0);
+    return pid;
+}
+
+void expect_success(pid_t pid)
+{
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+
+std::int64_t realtime_ns()
+{
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return std::int64_t{now.tv_sec} * 1000000000 + now.tv_nsec;
+}
+
+int clock_seq_of(const Key& k)
+{
+    uuid_record u;
+    std::memcpy(&u, &k.first, 8);
+    std::memcpy(reinterpret_cast<unsigned char*>(&u) + 8, &k.second, 8);
+    return (u.clock_seq_hi_and_reserved & 0x3F) << 8 | u.clock_seq_low;
+}
+
+// Both faces in one server: two copies of the module, each with its own generator,
+// making UUIDs for the same hardware address at the same time.
+TEST(UuidUniqueness, TwoCopiesOfTheGeneratorInOneProcess)
+{
+    unit::PrivateTmp tmp;
+    using Make = void (*)(uuid_record*);
+    void* handles[2] = {};
+    Make make[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        const std::string copy = tmp.dir() + "/copy" + std::to_string(i) + ".so";  // two files: two copies
+        std::filesystem::copy_file(UUID_COPY_MODULE, copy);
+        handles[i] = dlopen(copy.c_str(), RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(handles[i], nullptr) << dlerror();
+        make[i] = reinterpret_cast<Make>(dlsym(handles[i], "uuid_copy_make"));
+        ASSERT_NE(make[i], nullptr);
+    }
+    constexpr std::size_t kEach = 500000;
+    std::vector<uuid_record> made[2] = {std::vector<uuid_record>(kEach), std::vector<uuid_record>(kEach)};
+    make[0](&made[0][0]);  // the first copy has saved its state before the second starts
+    std::thread second([&] {
+        for (uuid_record& u : made[1]) make[1](&u);
+    });
+    for (std::size_t i = 1; i < kEach; ++i) make[0](&made[0][i]);
+    second.join();
+    std::vector<Key> keys;
+    for (const auto& list : made)
+        for (const uuid_record& u : list) keys.push_back(key_of(u));
+    EXPECT_EQ(repeats(keys), 0u);
+    EXPECT_NE(clock_seq_of(keys.front()), clock_seq_of(keys.back()));
+    for (void* h : handles) dlclose(h);
+}
+
+// Several server processes (Classic mode) making UUIDs for one hardware address at
+// the same moment.
+TEST(UuidUniqueness, SeveralProcessesAtOnce)
+{
+    unit::PrivateTmp tmp;
+    constexpr int kProcesses = 4;
+    const std::string each = "250000";
+    const std::string start = std::to_string(realtime_ns() + 300000000);  // all begin together
+    std::vector<pid_t> pids;
+    for (int i = 0; i < kProcesses; ++i)
+        pids.push_back(spawn_child({each, "--start", start, "--binary", tmp.dir() + "/out" + std::to_string(i)}));
+    for (pid_t pid : pids) expect_success(pid);
+    std::vector<Key> keys;
+    std::vector<int> sequences;
+    for (int i = 0; i < kProcesses; ++i) {
+        const std::vector<Key> part = read_records(tmp.dir() + "/out" + std::to_string(i));
+        ASSERT_EQ(part.size(), 250000u);
+        sequences.push_back(clock_seq_of(part.front()));
+        keys.insert(keys.end(), part.begin(), part.end());
+    }
+    EXPECT_EQ(repeats(keys), 0u);
+    std::sort(sequences.begin(), sequences.end());
+    EXPECT_EQ(std::adjacent_find(sequences.begin(), sequences.end()), sequences.end()) << "two share a sequence";
+}
+
+// A process makes UUIDs; the clock is set back to where it began, and the next
+// process makes UUIDs over the same times. In one process too: times after the clock
+// went back come with another sequence.
+TEST(UuidUniqueness, ClockSetBack)
+{
+    unit::PrivateTmp tmp;
+    const std::string base = "139000000000000000";
+    expect_success(spawn_child({"500000", "--clock", base, "--binary", tmp.dir() + "/first"}));
+    expect_success(spawn_child({"500000", "--clock", base, "--binary", tmp.dir() + "/second"}));
+    std::vector<Key> keys = read_records(tmp.dir() + "/first");
+    const std::vector<Key> second = read_records(tmp.dir() + "/second");
+    ASSERT_EQ(keys.size(), 500000u);
+    ASSERT_EQ(second.size(), 500000u);
+    keys.insert(keys.end(), second.begin(), second.end());
+    EXPECT_EQ(repeats(keys), 0u);
+
+    static std::uint64_t now;
+    now = 139000000000000000ull;
+    talvo::set_uuid_clock([] { return now++; });
+    std::vector<Key> here;
+    const unsigned char node[6] = {0x02, 0x00, 0x5e, 0x10, 0x20, 0x30};
+    for (int round = 0; round < 3; ++round) {
+        now = 139000000000000000ull;  // back again
+        for (int i = 0; i < 1000; ++i) {
+            uuid_record u;
+            talvo::make_v1_for_node(u, node);
+            here.push_back(key_of(u));
+        }
+    }
+    talvo::set_uuid_clock(nullptr);
+    EXPECT_EQ(repeats(here), 0u);
+}
+
+// What a process drew before a fork is not used in its child: the batch of kernel
+// randomness, the random node, the clock sequences. Parent and child never repeat each
+// other's version 4 UUIDs, nor their version 1 UUIDs of either node.
+TEST(UuidUniqueness, NothingRepeatsAcrossFork)
+{
+    unit::PrivateTmp tmp;
+    const unsigned char node[6] = {0x02, 0x00, 0x5e, 0x10, 0x20, 0x30};
+    auto make = [&node](int kind, uuid_record& u) {
+        if (kind == 0)
+            uuid_create_v4(&u);
+        else if (kind == 1)
+            uuid_create_v1(&u, 1);
+        else
+            talvo::make_v1_for_node(u, node);
+    };
+    // One clock for both, from the same reading on: only the node and the sequence can
+    // tell their version 1 UUIDs apart.
+    static std::uint64_t now;
+    now = 139500000000000000ull;
+    talvo::set_uuid_clock([] { return now++; });
+    uuid_record u;
+    for (int kind = 0; kind < 3; ++kind) make(kind, u);  // the parent holds a batch, a node, sequences
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    constexpr int kEach = 2000;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(fds[0]);
+        for (int i = 0; i < 3 * kEach; ++i) {
+            make(i % 3, u);
+            if (write(fds[1], &u, sizeof u) != static_cast<ssize_t>(sizeof u)) _exit(1);
+        }
+        _exit(0);
+    }
+    close(fds[1]);
+    std::vector<Key> keys;
+    for (int i = 0; i < 3 * kEach; ++i) {
+        make(i % 3, u);
+        keys.push_back(key_of(u));
+    }
+    std::size_t from_child = 0;
+    while (read(fds[0], &u, sizeof u) == static_cast<ssize_t>(sizeof u)) {
+        keys.push_back(key_of(u));
+        ++from_child;
+    }
+    close(fds[0]);
+    talvo::set_uuid_clock(nullptr);
+    expect_success(child);
+    EXPECT_EQ(from_child, std::size_t{3 * kEach});
+    EXPECT_EQ(repeats(keys), 0u);
+}
+
+}  // namespace
