@@ -226,9 +226,6 @@ class Function:
         lines.append(f"  ENTRY_POINT '{self.entry_point}' MODULE_NAME '{MODULE_NAME}';")
         return "\n".join(lines)
 
-    def legacy_drop(self) -> str:
-        return f"DROP EXTERNAL FUNCTION {self.sql_name};"
-
 
 _TOKEN = re.compile(r"\s*(?:(?P<string>'[^']*')|(?P<word>[A-Za-z_][A-Za-z0-9_$]*)|(?P<number>\d+)|(?P<punct>[(),;]))")
 
@@ -555,14 +552,6 @@ def legacy_script(functions, width: int = GENERAL_TEXT_WIDTH) -> str:
         lines += ["", f"-- {family}"]
         for f in members:
             lines += [""] + ["--" + text for text in f.comment] + [f.legacy_declaration()]
-    return "\n".join(lines) + "\n"
-
-
-def legacy_drop_script(functions) -> str:
-    """Drops every declared function: exactly sql/talvo-drop.sql."""
-    lines = ["/* talvo: drops every external function that talvo.sql declares. */"]
-    for family, members in by_family(functions):
-        lines += ["", f"-- {family}"] + [f.legacy_drop() for f in members]
     return "\n".join(lines) + "\n"
 
 

@@ -11,8 +11,6 @@
         talvo-udr.sql: each function as CREATE FUNCTION ... ENGINE UDR, with the same
         name, types and character sets, DETERMINISTIC unless tagged volatile; CSTRING(n) becomes VARCHAR(min(n, 32765)), after
         the general texts (CSTRING(32767)) are taken as CSTRING(N) (default 32767)
-    udr_face.py drop DECLARATIONS OUTPUT
-        talvo-udr-drop.sql, which drops them again
 """
 
 from __future__ import annotations
@@ -56,12 +54,17 @@ def kinds(functions, source) -> str:
     return "\n".join(lines) + "\n"
 
 
+def udr_length(t, text_width: int = declarations.VARCHAR_MAX) -> int:
+    """The characters of the VARCHAR that a UDR declaration gives a legacy text type."""
+    per_char = t.max_bytes_per_char if t.charset else DEFAULT_BYTES_PER_CHAR
+    return min(t.length, text_width, declarations.VARCHAR_MAX // per_char)
+
+
 def udr_type(t, text_width: int = declarations.VARCHAR_MAX) -> str:
     """The type of a UDR declaration for the type of a legacy one."""
     if not t.is_text:
         return t.name
-    per_char = t.max_bytes_per_char if t.charset else DEFAULT_BYTES_PER_CHAR
-    text = f"VARCHAR({min(t.length, text_width, declarations.VARCHAR_MAX // per_char)})"
+    text = f"VARCHAR({udr_length(t, text_width)})"
     return f"{text} CHARACTER SET {t.charset}" if t.charset else text
 
 
@@ -105,13 +108,7 @@ def udr_declaration(f) -> str:
                       f"  EXTERNAL NAME '{external_name(f)}' ENGINE UDR;"])
 
 
-def drop(functions, source) -> str:
-    lines = ["/* " + header(source, "drop", "talvo:") + " */", ""]
-    lines += [f"DROP FUNCTION {f.sql_name};" for f in functions]
-    return "\n".join(lines) + "\n"
-
-
-GENERATORS = {"kinds": kinds, "routines": routines, "declarations": udr_declarations, "drop": drop}
+GENERATORS = {"kinds": kinds, "routines": routines, "declarations": udr_declarations}
 
 
 def main(argv) -> int:

@@ -5,6 +5,7 @@
 """
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -20,6 +21,9 @@ DECLARE = os.path.join(SOURCE, "scripts", "declare")
 TALVO_SQL = os.path.join(SOURCE, "sql", "talvo.sql")
 ISQL = sys.argv.pop(1) if len(sys.argv) > 1 else "isql-fb"
 FUNCTIONS = declarations.parse(TALVO_SQL)
+MAKE_FBROOT = os.path.join(SOURCE, "scripts", "make-fbroot")
+# The generated drop scripts of the UDF and the UDR face.
+DROP_SCRIPTS = (os.environ.get("TALVO_DROP_SQL", ""), os.environ.get("TALVO_UDR_DROP_SQL", ""))
 
 
 def read(path):
@@ -30,8 +34,6 @@ def read(path):
 class Scripts(unittest.TestCase):
     def test_default_width_gives_the_shipped_scripts(self):
         self.assertEqual(declarations.legacy_script(FUNCTIONS), read(TALVO_SQL))
-        self.assertEqual(declarations.legacy_drop_script(FUNCTIONS),
-                         read(os.path.join(SOURCE, "sql", "talvo-drop.sql")))
 
     def test_width_changes_only_the_general_texts(self):
         narrow = declarations.parse_text(declarations.legacy_script(FUNCTIONS, 255))
@@ -147,6 +149,7 @@ class Declare(unittest.TestCase):
         failed = self.declare("--replace", db, check=False)
         self.assertNotEqual(failed.returncode, 0)
         self.assertIn("F_UPPER", failed.stderr)
+        self.assertIn("nothing was changed", failed.stderr)
         self.assertEqual(self.declared(db), len(FUNCTIONS))
         self.assertIn("string right truncation", self.value(db, "F_LOWER(LPAD('', 300, 'A'))"))
 
@@ -173,19 +176,137 @@ class Declare(unittest.TestCase):
         self.assertEqual(self.value(db, "F_UPPER('straße é')"), "STRAßE É")
         self.assertEqual(self.value(db, "CHAR_LENGTH(F_UPPER(LPAD('', 200, 'a')))"), "200")
         self.assertIn("string right truncation", self.value(db, "F_UPPER(LPAD('', 300, 'a'))"))
-        self.assertIn(" 0 declared (UDR", self.declare("--udr", db).stdout)
+        self.assertIn(" 0 declared (UDR", self.declare("--udr", "--width", "255", db).stdout)
 
     def test_switching_faces_is_one_command(self):
         db = self.database()
         self.declare(db)
-        note = self.declare("--udr", db).stdout
-        self.assertIn("--replace switches them to UDR", note)
+        refused = self.declare("--udr", db, check=False)
+        self.assertEqual(refused.returncode, 1)
+        self.assertIn(f"{len(FUNCTIONS)} in the UDF face", refused.stdout)
+        self.assertIn("--replace", refused.stderr)
         self.assertEqual(self.declared(db, self.UDR), 0)
         self.declare("--replace", "--udr", db)
         self.assertEqual((self.declared(db), self.declared(db, self.UDR)), (0, len(FUNCTIONS)))
         self.assertEqual(self.value(db, "F_YEAR(TIMESTAMP '2010-01-01 00:00:00')"), "2010")
         self.declare("--replace", db)
         self.assertEqual((self.declared(db), self.declared(db, self.UDR)), (len(FUNCTIONS), 0))
+
+    # Functions of talvo names that are not talvo's: a PSQL F_UPPER, an F_YEAR of another UDF
+    # module with talvo's entry point, an F_STRINGLENGTH of another UDR module whose name
+    # starts with "talvo" (the test module talvofloor, which answers 0).
+    FOREIGN = """SET TERM ^ ;
+CREATE FUNCTION F_UPPER (S VARCHAR(10)) RETURNS VARCHAR(10) AS BEGIN RETURN 'psql ' || UPPER(S); END^
+SET TERM ; ^
+DECLARE EXTERNAL FUNCTION F_YEAR TIMESTAMP RETURNS INTEGER BY VALUE ENTRY_POINT 'year' MODULE_NAME 'other_udf';
+CREATE FUNCTION F_STRINGLENGTH (S VARCHAR(255) CHARACTER SET ISO8859_1) RETURNS INTEGER
+  EXTERNAL NAME 'talvofloor!floor' ENGINE UDR;
+COMMIT;
+"""
+
+    def foreign_functions_stay(self, db):
+        self.assertEqual(self.value(db, "F_UPPER('a')"), "psql A")
+        self.assertEqual(self.value(db, "F_STRINGLENGTH('abc')"), "0")
+        self.assertEqual(self.declared(db, "RDB$FUNCTION_NAME = 'F_YEAR' AND RDB$MODULE_NAME = 'other_udf'"), 1)
+
+    def test_drop_leaves_functions_that_are_not_talvos(self):
+        for face in ("udf", "udr"):
+            droppers = {
+                "--drop": lambda db: self.declare("--drop", db, check=False),
+                "drop script": lambda db: self.run_script(DROP_SCRIPTS[face == "udr"], db),
+            }
+            for how, drop in droppers.items():
+                with self.subTest(face=face, how=how):
+                    db = self.database(f"{how.strip('-').replace(' ', '-')}-{face}.fdb")
+                    self.isql(self.FOREIGN, db)
+                    done = self.declare(*(["--udr"] if face == "udr" else []), db)
+                    others = [line for line in done.stdout.splitlines() if "not talvo's, left as they are" in line]
+                    self.assertEqual(sorted(others[0].split(": ")[-1].split(", ")),
+                                     ["F_STRINGLENGTH", "F_UPPER", "F_YEAR"])
+                    self.assertEqual(self.talvos(db), len(FUNCTIONS) - 3)
+                    # A view that uses one of talvo's functions: the drop fails and drops nothing.
+                    self.isql("CREATE VIEW V_LOWER AS SELECT F_LOWER('A') AS L FROM RDB$DATABASE;\nCOMMIT;\n", db)
+                    self.assertNotEqual(drop(db).returncode, 0)
+                    self.assertEqual(self.talvos(db), len(FUNCTIONS) - 3)
+                    self.isql("DROP VIEW V_LOWER;\nCOMMIT;\n", db)
+                    self.assertEqual(drop(db).returncode, 0)
+                    self.assertEqual(self.talvos(db), 0)
+                    self.foreign_functions_stay(db)
+
+    def talvos(self, database):
+        return self.declared(database, f"RDB$MODULE_NAME = 'talvo' OR ({self.UDR})")
+
+    def run_script(self, script, database):
+        return subprocess.run([ISQL, "-q", "-bail", "-i", script, database], capture_output=True, text=True,
+                              env=self.env, stdin=subprocess.DEVNULL)
+
+    def root(self, name, udf_access=None, udr_path=None):
+        """A private Firebird root beside the build's: another UdfAccess, another UDR path."""
+        root = os.path.join(self.dir, name)
+        subprocess.run([MAKE_FBROOT, root, udr_path or os.path.dirname(os.environ["FIREBIRD"])], check=True)
+        if udf_access:
+            conf = os.path.join(root, "firebird.conf")
+            with open(conf, encoding="utf-8") as f:
+                text = f.read()
+            with open(conf, "w", encoding="utf-8") as f:
+                f.write(text.replace("\nUdfAccess = Restrict ", f"\nUdfAccess = {udf_access}\n# was: "))
+        self.env.update(FIREBIRD=root, FIREBIRD_LOCK=os.path.join(root, "lock"))
+
+    def test_a_module_the_server_cannot_load_is_an_error(self):
+        self.root("udf-none", udf_access="None")
+        db = self.database("none.fdb")
+        done = self.declare(db, check=False)
+        self.assertEqual(done.returncode, 1)
+        self.assertIn(f"{len(FUNCTIONS)} declared (UDF", done.stdout)
+        self.assertIn("UdfAccess", done.stderr)
+        self.assertIn("the server loads the module: no", self.declare("--status", db).stdout)
+        empty = os.path.join(self.dir, "empty")
+        os.makedirs(empty)
+        self.root("udr-elsewhere", udr_path=empty)
+        db = self.database("elsewhere.fdb")
+        done = self.declare("--udr", db, check=False)
+        self.assertEqual(done.returncode, 1)
+        self.assertIn("plugins/udr", done.stderr)
+        self.assertIn("UDR_config", done.stderr)
+        self.assertEqual(self.talvos(db), 0)
+
+    def test_status_names_face_width_and_differences(self):
+        db = self.database()
+        done = self.declare("--udr", "--width", "255", db)
+        self.assertIn("text width 255", done.stdout)
+        self.assertIn("µs per text", done.stdout)
+        status = self.declare("--status", db).stdout
+        self.assertIn(f"declared by talvo: {len(FUNCTIONS)} of {len(FUNCTIONS)} (UDR face, text width 255)", status)
+        self.assertIn("as asked (UDF face, text width 32767): 0", status)
+        self.assertIn("the server loads the module: yes (F_VERSION() = talvo ", status)
+        self.assertIn(f"as asked (UDR face, text width 255): {len(FUNCTIONS)}",
+                      self.declare("--status", "--udr", "--width", "255", db).stdout)
+        # Asked for another width or face, declare names the difference and changes nothing.
+        for asked in (["--udr"], ["--width", "255"], []):
+            refused = self.declare(*asked, db, check=False)
+            self.assertEqual(refused.returncode, 1, asked)
+            self.assertIn("not as asked", refused.stdout)
+            self.assertIn("at text width 255", refused.stdout)
+        self.assertEqual(self.declared(db, self.UDR), len(FUNCTIONS))
+        # A signature that differs from these declarations is "changed"; --replace mends it.
+        self.declare("--replace", db)
+        self.isql("DROP EXTERNAL FUNCTION F_DAYOFMONTH;\nDECLARE EXTERNAL FUNCTION F_DAYOFMONTH DATE NULL RETURNS "
+                  "INTEGER FREE_IT ENTRY_POINT 'dayofmonth' MODULE_NAME 'talvo';\nCOMMIT;\n", db)
+        status = self.declare("--status", db).stdout
+        self.assertIn("changed (talvo's, but declared unlike this talvo's declarations) (1): F_DAYOFMONTH", status)
+        self.assertIn(f"as asked (UDF face, text width 32767): {len(FUNCTIONS) - 1}", status)
+        self.assertIn("F_DAYOFMONTH", self.declare(db, check=False).stdout)
+        self.declare("--replace", db)
+        self.assertIn(f"as asked (UDF face, text width 32767): {len(FUNCTIONS)}", self.declare("--status", db).stdout)
+
+    def test_help_names_the_environment_and_the_default_width(self):
+        done = self.declare("--help")
+        for text in ("ISC_USER", "ISC_PASSWORD", "default 32767", "--status", "--drop", "--replace"):
+            self.assertIn(text, done.stdout)
+        version = re.search(r"project\(talvo VERSION ([0-9.]+)", read(os.path.join(SOURCE, "CMakeLists.txt"))).group(1)
+        self.assertIn(f"talvo {version}, {len(FUNCTIONS)} functions, default text width 32767",
+                      self.declare("--version").stdout)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -4,7 +4,8 @@ Every function that sql/talvo.sql declares has its UDR declaration, and the two 
 the same SQL name and argument count, each type the same (CSTRING(n) as
 VARCHAR(min(n, 32765 / bytes per character)), the same character set), the result
 the same (a RETURNS PARAMETER blob as RETURNS BLOB), EXTERNAL NAME 'talvo!<entry
-point>' ENGINE UDR, DETERMINISTIC unless its comment tags it volatile; nothing else is declared, and the drop script drops each once.
+point>' ENGINE UDR, DETERMINISTIC unless its comment tags it volatile; nothing else is declared,
+and the drop script drops each once, by its entry point.
 The UDR script is read here with its own small reader, not through the generator.
 """
 
@@ -69,8 +70,8 @@ def main(talvo_sql, udr_sql, udr_drop_sql):
     failures += [f"{name} is declared only in {udr_sql}" for name in udr]
 
     with open(udr_drop_sql, encoding="utf-8") as f:
-        dropped = re.findall(r"DROP FUNCTION (\w+);", f.read())
-    if sorted(dropped) != sorted(f.sql_name for f in legacy):
+        dropped = re.findall(r"DROP_TALVOS\('(\w+)', '(\w+)'\);", f.read())
+    if sorted(dropped) != sorted((f.sql_name, f.entry_point) for f in legacy):
         failures.append(f"{udr_drop_sql} does not drop each declared function once")
 
     for failure in failures:

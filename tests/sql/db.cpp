@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -43,11 +44,33 @@ std::string env(const char* name, const char* fallback)
     return v && *v ? v : fallback;
 }
 
-// Statements of a script, split at semicolons outside quotes and comments.
+// isql's own commands in a script: SET TERM changes the terminator; COMMIT and SET AUTODDL
+// have nothing to do here, where every statement commits.
+bool script_command(const std::string& statement, std::string& terminator)
+{
+    std::istringstream words(statement);
+    std::string first, second, third;
+    words >> first >> second >> third;
+    for (std::string* w : {&first, &second})
+        for (char& c : *w) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (first == "SET" && second == "TERM") {
+        terminator = third;
+        return true;
+    }
+    return (first == "COMMIT" && second.empty()) || (first == "SET" && second == "AUTODDL");
+}
+
+// Statements of a script, split at the terminator (at first ';') outside quotes and comments.
 std::vector<std::string> split_script(const std::string& script)
 {
     std::vector<std::string> statements;
     std::string current;
+    std::string terminator = ";";
+    const auto finish = [&] {
+        if (current.find_first_not_of(" \t\r\n") != std::string::npos && !script_command(current, terminator))
+            statements.push_back(current);
+        current.clear();
+    };
     for (std::size_t i = 0; i < script.size(); ++i) {
         const char c = script[i];
         if (c == '-' && i + 1 < script.size() && script[i + 1] == '-') {
@@ -61,14 +84,14 @@ std::vector<std::string> split_script(const std::string& script)
             const std::size_t stop = end == std::string::npos ? script.size() : end + 1;
             current.append(script, i, stop - i);
             i = stop - 1;
-        } else if (c == ';') {
-            if (current.find_first_not_of(" \t\r\n") != std::string::npos) statements.push_back(current);
-            current.clear();
+        } else if (script.compare(i, terminator.size(), terminator) == 0) {
+            i += terminator.size() - 1;
+            finish();
         } else {
             current += c;
         }
     }
-    if (current.find_first_not_of(" \t\r\n") != std::string::npos) statements.push_back(current);
+    finish();
     return statements;
 }
 
