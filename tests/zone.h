@@ -18,8 +18,10 @@ public:
     }
     ~Zone()
     {
-        if (saved_) setenv("TZ", saved_->c_str(), 1);
-        else unsetenv("TZ");
+        if (saved_)
+            setenv("TZ", saved_->c_str(), 1);
+        else
+            unsetenv("TZ");
         tzset();
     }
     Zone(const Zone&) = delete;

@@ -11,10 +11,10 @@ extern "C" {
 #endif
 
 typedef struct md5_context {
-    uint32_t state[4];       // chaining values A, B, C, D
-    unsigned char* buffer;   // work buffer: bytes not yet taken into the state
-    uint32_t size;           // bytes held at the start of the buffer
-    uint32_t count;          // message bytes already taken into the state
+    uint32_t state[4];  // chaining values A, B, C, D
+    unsigned char* buffer;  // work buffer: bytes not yet taken into the state
+    uint32_t size;  // bytes held at the start of the buffer
+    uint32_t count;  // message bytes already taken into the state
 } md5_context;
 
 // The 16-byte digest of data[0..length) into digest; returns digest.

@@ -16,7 +16,7 @@ extern "C" {
 typedef struct uuid_record {
     uint32_t time_low;
     uint16_t time_mid;
-    uint16_t time_hi_and_version;    // top four bits: the version
+    uint16_t time_hi_and_version;  // top four bits: the version
     uint8_t clock_seq_hi_and_reserved;  // top two bits: the variant, 1 then 0
     uint8_t clock_seq_low;
     uint8_t node[6];

@@ -84,12 +84,30 @@ char* laid_out(const char* text, const char* prefix, const char* layout, const c
 
 }  // namespace
 
-TALVO_EXPORT char* gtin8(const char* number) { return call_block(taken_then_symbol<modulo10_digits<kGtin8Digits>>, number); }
-TALVO_EXPORT char* gtin13(const char* number) { return call_block(taken_then_symbol<modulo10_digits<kGtin13Digits>>, number); }
-TALVO_EXPORT char* gtin14(const char* number) { return call_block(taken_then_symbol<modulo10_digits<kGtin14Digits>>, number); }
-TALVO_EXPORT char* upc12(const char* number) { return call_block(taken_then_symbol<modulo10_digits<kUpc12Digits>>, number); }
-TALVO_EXPORT char* nve18(const char* number) { return call_block(taken_then_symbol<modulo10_digits<kNve18Digits>>, number); }
-TALVO_EXPORT char* twooffive(const char* number) { return call_block(taken_then_symbol<modulo10_digits<kEveryDigit>>, number); }
+TALVO_EXPORT char* gtin8(const char* number)
+{
+    return call_block(taken_then_symbol<modulo10_digits<kGtin8Digits>>, number);
+}
+TALVO_EXPORT char* gtin13(const char* number)
+{
+    return call_block(taken_then_symbol<modulo10_digits<kGtin13Digits>>, number);
+}
+TALVO_EXPORT char* gtin14(const char* number)
+{
+    return call_block(taken_then_symbol<modulo10_digits<kGtin14Digits>>, number);
+}
+TALVO_EXPORT char* upc12(const char* number)
+{
+    return call_block(taken_then_symbol<modulo10_digits<kUpc12Digits>>, number);
+}
+TALVO_EXPORT char* nve18(const char* number)
+{
+    return call_block(taken_then_symbol<modulo10_digits<kNve18Digits>>, number);
+}
+TALVO_EXPORT char* twooffive(const char* number)
+{
+    return call_block(taken_then_symbol<modulo10_digits<kEveryDigit>>, number);
+}
 TALVO_EXPORT char* code39(const char* text) { return call_block(taken_then_symbol<code39_rule>, text); }
 
 TALVO_EXPORT char* isbn13(const char* number)

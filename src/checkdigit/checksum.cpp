@@ -61,10 +61,12 @@ constexpr ValueTable value_table(Letters letter_value)
 
 constexpr ValueTable kDigitValues = value_table([](ValueTable&) {});
 constexpr ValueTable kCode39Values = value_table([](ValueTable& table) {
-    for (int i = 0; code39DigitFrom[i]; ++i) table[static_cast<unsigned char>(code39DigitFrom[i])] = static_cast<signed char>(10 + i);
+    for (int i = 0; code39DigitFrom[i]; ++i)
+        table[static_cast<unsigned char>(code39DigitFrom[i])] = static_cast<signed char>(10 + i);
 });
 constexpr ValueTable kUpsValues = value_table([](ValueTable& table) {
-    for (int i = 0; UPSDigitFrom[i]; ++i) table[static_cast<unsigned char>(UPSDigitFrom[i])] = static_cast<signed char>(UPSDigitTo[i] - '0');
+    for (int i = 0; UPSDigitFrom[i]; ++i)
+        table[static_cast<unsigned char>(UPSDigitFrom[i])] = static_cast<signed char>(UPSDigitTo[i] - '0');
 });
 
 // Takes the characters of text that have a value, at most `limit` of them, copying them

@@ -10,8 +10,8 @@
 namespace talvo {
 
 struct Check {
-    int value;          // the check value of the rule
-    char symbol;        // its character in a number text
+    int value;  // the check value of the rule
+    char symbol;  // its character in a number text
     std::size_t taken;  // how many characters the rule took
 };
 

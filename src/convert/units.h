@@ -10,11 +10,11 @@ namespace talvo::units {
 
 // What a row does with the argument v and its factors a and b.
 enum class Op {
-    divide,           // v ÷ a
-    multiply,         // v × a
-    reciprocal,       // a ÷ v
+    divide,  // v ÷ a
+    multiply,  // v × a
+    reciprocal,  // a ÷ v
     subtract_divide,  // (v − a) ÷ b
-    multiply_add,     // a × v + b
+    multiply_add,  // a × v + b
     divide_multiply,  // (v ÷ a) × b
     multiply_divide,  // (a × v) ÷ b
 };

@@ -139,50 +139,98 @@ int working_days(const ISC_TIMESTAMP& a, const ISC_TIMESTAMP& b, int code)
 
 TALVO_EXPORT int* ageinyears(Stamp a, Stamp b) { return plain<years>(a, b); }
 TALVO_EXPORT int* ageinyearsnull(Stamp a, Stamp b) { return or_null<years>(a, b); }
-TALVO_EXPORT int* ageinyearsthreshold(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on) { return threshold<years>(a, b, lo, lo_on, up, up_on); }
-TALVO_EXPORT int* ageinyearsthresholdnull(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on) { return threshold_or_null<years>(a, b, lo, lo_on, up, up_on); }
+TALVO_EXPORT int* ageinyearsthreshold(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on)
+{
+    return threshold<years>(a, b, lo, lo_on, up, up_on);
+}
+TALVO_EXPORT int* ageinyearsthresholdnull(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on)
+{
+    return threshold_or_null<years>(a, b, lo, lo_on, up, up_on);
+}
 TALVO_EXPORT int* yearsbetween(Stamp a, Stamp b) { return between<years>(a, b); }
 
 TALVO_EXPORT int* ageinmonths(Stamp a, Stamp b) { return plain<months>(a, b); }
 TALVO_EXPORT int* ageinmonthsnull(Stamp a, Stamp b) { return or_null<months>(a, b); }
-TALVO_EXPORT int* ageinmonthsthreshold(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on) { return threshold<months>(a, b, lo, lo_on, up, up_on); }
-TALVO_EXPORT int* ageinmonthsthresholdnull(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on) { return threshold_or_null<months>(a, b, lo, lo_on, up, up_on); }
+TALVO_EXPORT int* ageinmonthsthreshold(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on)
+{
+    return threshold<months>(a, b, lo, lo_on, up, up_on);
+}
+TALVO_EXPORT int* ageinmonthsthresholdnull(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on)
+{
+    return threshold_or_null<months>(a, b, lo, lo_on, up, up_on);
+}
 TALVO_EXPORT int* monthsbetween(Stamp a, Stamp b) { return between<months>(a, b); }
 
 TALVO_EXPORT int* ageinweeks(Stamp a, Stamp b) { return plain<weeks>(a, b); }
 TALVO_EXPORT int* ageinweeksnull(Stamp a, Stamp b) { return or_null<weeks>(a, b); }
-TALVO_EXPORT int* ageinweeksthreshold(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on) { return threshold<weeks>(a, b, lo, lo_on, up, up_on); }
-TALVO_EXPORT int* ageinweeksthresholdnull(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on) { return threshold_or_null<weeks>(a, b, lo, lo_on, up, up_on); }
+TALVO_EXPORT int* ageinweeksthreshold(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on)
+{
+    return threshold<weeks>(a, b, lo, lo_on, up, up_on);
+}
+TALVO_EXPORT int* ageinweeksthresholdnull(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on)
+{
+    return threshold_or_null<weeks>(a, b, lo, lo_on, up, up_on);
+}
 TALVO_EXPORT int* weeksbetween(Stamp a, Stamp b) { return between<weeks>(a, b); }
 
 TALVO_EXPORT int* ageinweeksiso(Stamp a, Stamp b) { return plain<weeks_iso>(a, b); }
 TALVO_EXPORT int* ageinweeksnulliso(Stamp a, Stamp b) { return or_null<weeks_iso>(a, b); }
-TALVO_EXPORT int* ageinweeksthresholdiso(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on) { return threshold<weeks_iso>(a, b, lo, lo_on, up, up_on); }
-TALVO_EXPORT int* ageinweeksthresholdnulliso(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on) { return threshold_or_null<weeks_iso>(a, b, lo, lo_on, up, up_on); }
+TALVO_EXPORT int* ageinweeksthresholdiso(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on)
+{
+    return threshold<weeks_iso>(a, b, lo, lo_on, up, up_on);
+}
+TALVO_EXPORT int* ageinweeksthresholdnulliso(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on)
+{
+    return threshold_or_null<weeks_iso>(a, b, lo, lo_on, up, up_on);
+}
 TALVO_EXPORT int* weeksbetweeniso(Stamp a, Stamp b) { return between<weeks_iso>(a, b); }
 
 TALVO_EXPORT int* ageindays(Stamp a, Stamp b) { return plain<days>(a, b); }
 TALVO_EXPORT int* ageindaysnull(Stamp a, Stamp b) { return or_null<days>(a, b); }
-TALVO_EXPORT int* ageindaysthreshold(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on) { return threshold<days>(a, b, lo, lo_on, up, up_on); }
-TALVO_EXPORT int* ageindaysthresholdnull(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on) { return threshold_or_null<days>(a, b, lo, lo_on, up, up_on); }
+TALVO_EXPORT int* ageindaysthreshold(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on)
+{
+    return threshold<days>(a, b, lo, lo_on, up, up_on);
+}
+TALVO_EXPORT int* ageindaysthresholdnull(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on)
+{
+    return threshold_or_null<days>(a, b, lo, lo_on, up, up_on);
+}
 TALVO_EXPORT int* daysbetween(Stamp a, Stamp b) { return between<days>(a, b); }
 
 TALVO_EXPORT int* ageinhours(Stamp a, Stamp b) { return plain<hours>(a, b); }
 TALVO_EXPORT int* ageinhoursnull(Stamp a, Stamp b) { return or_null<hours>(a, b); }
-TALVO_EXPORT int* ageinhoursthreshold(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on) { return threshold<hours>(a, b, lo, lo_on, up, up_on); }
-TALVO_EXPORT int* ageinhoursthresholdnull(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on) { return threshold_or_null<hours>(a, b, lo, lo_on, up, up_on); }
+TALVO_EXPORT int* ageinhoursthreshold(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on)
+{
+    return threshold<hours>(a, b, lo, lo_on, up, up_on);
+}
+TALVO_EXPORT int* ageinhoursthresholdnull(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on)
+{
+    return threshold_or_null<hours>(a, b, lo, lo_on, up, up_on);
+}
 TALVO_EXPORT int* hoursbetween(Stamp a, Stamp b) { return between<hours>(a, b); }
 
 TALVO_EXPORT int* ageinminutes(Stamp a, Stamp b) { return plain<minutes>(a, b); }
 TALVO_EXPORT int* ageinminutesnull(Stamp a, Stamp b) { return or_null<minutes>(a, b); }
-TALVO_EXPORT int* ageinminutesthreshold(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on) { return threshold<minutes>(a, b, lo, lo_on, up, up_on); }
-TALVO_EXPORT int* ageinminutesthresholdnull(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on) { return threshold_or_null<minutes>(a, b, lo, lo_on, up, up_on); }
+TALVO_EXPORT int* ageinminutesthreshold(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on)
+{
+    return threshold<minutes>(a, b, lo, lo_on, up, up_on);
+}
+TALVO_EXPORT int* ageinminutesthresholdnull(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on)
+{
+    return threshold_or_null<minutes>(a, b, lo, lo_on, up, up_on);
+}
 TALVO_EXPORT int* minutesbetween(Stamp a, Stamp b) { return between<minutes>(a, b); }
 
 TALVO_EXPORT int* ageinseconds(Stamp a, Stamp b) { return plain<seconds>(a, b); }
 TALVO_EXPORT int* ageinsecondsnull(Stamp a, Stamp b) { return or_null<seconds>(a, b); }
-TALVO_EXPORT int* ageinsecondsthreshold(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on) { return threshold<seconds>(a, b, lo, lo_on, up, up_on); }
-TALVO_EXPORT int* ageinsecondsthresholdnull(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on) { return threshold_or_null<seconds>(a, b, lo, lo_on, up, up_on); }
+TALVO_EXPORT int* ageinsecondsthreshold(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on)
+{
+    return threshold<seconds>(a, b, lo, lo_on, up, up_on);
+}
+TALVO_EXPORT int* ageinsecondsthresholdnull(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on)
+{
+    return threshold_or_null<seconds>(a, b, lo, lo_on, up, up_on);
+}
 TALVO_EXPORT int* secondsbetween(Stamp a, Stamp b) { return between<seconds>(a, b); }
 
 TALVO_EXPORT int* ageinworkingdays(Stamp a, Stamp b, Int code) { return call(working_days, a, b, code); }

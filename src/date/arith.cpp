@@ -186,8 +186,8 @@ TALVO_EXPORT ISC_TIMESTAMP* incdate(const ISC_TIMESTAMP* ts, const int* days, co
     return increment(ts, *months, *years, *days * kSecondsPerDay);
 }
 
-TALVO_EXPORT ISC_TIMESTAMP* incdatetime(const ISC_TIMESTAMP* ts, const int* days, const int* months,
-                                        const int* years, const int* hours, const int* minutes, const int* seconds)
+TALVO_EXPORT ISC_TIMESTAMP* incdatetime(const ISC_TIMESTAMP* ts, const int* days, const int* months, const int* years,
+                                        const int* hours, const int* minutes, const int* seconds)
 {
     if (any_null(ts, days, months, years, hours, minutes, seconds)) return nullptr;
     const std::int64_t offset = *hours * kHour + *days * kSecondsPerDay + *minutes * kMinute + *seconds;

@@ -26,21 +26,21 @@ std::int64_t mjd_from_civil(std::int64_t year, int month, int day);
 // Weekday of 1 January of a year, 0 = Sunday ... 6 = Saturday.
 int jan1_weekday(std::int64_t year);
 
-int intern_dayofweek(const std::tm& t);   // 1 = Sunday ... 7 = Saturday
-int intern_dayofyear(const std::tm& t);   // 1 ... 366
-int iso_weekday(const std::tm& t);        // 1 = Monday ... 7 = Sunday
+int intern_dayofweek(const std::tm& t);  // 1 = Sunday ... 7 = Saturday
+int intern_dayofyear(const std::tm& t);  // 1 ... 366
+int iso_weekday(const std::tm& t);  // 1 = Monday ... 7 = Sunday
 
 // Days from 1 January 1900; before 1900 the position within the date's own year.
 int intern_dtime(const std::tm& t);
 int intern_dtime(const ISC_TIMESTAMP* ts);
 
-int simple_week(const std::tm& t);        // Sunday weeks, week 1 holds 1 January
+int simple_week(const std::tm& t);  // Sunday weeks, week 1 holds 1 January
 
 struct YearWeek {
     int week;
     int year;
 };
-YearWeek i_week_of_year(const std::tm& t);   // Sunday weeks, four-day rule
+YearWeek i_week_of_year(const std::tm& t);  // Sunday weeks, four-day rule
 int intern_kalenderwoche(const std::tm& t);  // ISO 8601
 int iso_week_year(const std::tm& t, int week);
 

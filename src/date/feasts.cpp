@@ -26,8 +26,10 @@ std::int64_t intern_osterdatum(int year)
     const std::int64_t d = (19 * a + m) % 30;
     const std::int64_t e = (2 * floor_mod(y, 4) + 4 * floor_mod(y, 7) + 6 * d + n) % 7;
     std::int64_t march_day = 22 + d + e;  // days past 31 March count into April
-    if (march_day == 31 + 26) march_day = 31 + 19;
-    else if (march_day == 31 + 25 && d == 28 && e == 6 && a > 10) march_day = 31 + 18;
+    if (march_day == 31 + 26)
+        march_day = 31 + 19;
+    else if (march_day == 31 + 25 && d == 28 && e == 6 && a > 10)
+        march_day = 31 + 18;
     return mjd_from_civil(y, 3, 1) + march_day - 1;
 }
 

@@ -32,7 +32,8 @@ locale_t c_locale()
 void format_date(Work& text, const std::tm& t, const char* format)
 {
     const locale_t c = c_locale();
-    const std::size_t n = c ? strftime_l(text, kWorkSize - 1, format, &t, c) : std::strftime(text, kWorkSize - 1, format, &t);
+    const std::size_t n =
+        c ? strftime_l(text, kWorkSize - 1, format, &t, c) : std::strftime(text, kWorkSize - 1, format, &t);
     text[n] = '\0';
 }
 
@@ -82,21 +83,29 @@ void append_run(std::string& out, char c, std::size_t n, const std::tm& t)
     };
     // Day and month: the number, two digits, three letters of the German name, the name.
     auto field = [&](int value, const char* name) {
-        if (n == 1) number(value, "%d");
-        else if (n == 2) number(value, "%02d");
-        else if (n == 3) out.append(name, strnlen(name, 3));
-        else if (n == 4) out.append(name);
+        if (n == 1)
+            number(value, "%d");
+        else if (n == 2)
+            number(value, "%02d");
+        else if (n == 3)
+            out.append(name, strnlen(name, 3));
+        else if (n == 4)
+            out.append(name);
     };
     auto clock = [&](int value) {
-        if (n == 1) number(value, "%d");
-        else if (n == 2) number(value, "%02d");
+        if (n == 1)
+            number(value, "%d");
+        else if (n == 2)
+            number(value, "%02d");
     };
     switch (c) {
     case 'd': field(t.tm_mday, DOW[kGerman][t.tm_wday]); break;
     case 'm': field(t.tm_mon + 1, MONTH[kGerman][t.tm_mon]); break;
     case 'y':
-        if (n == 2) number((t.tm_year % 100 + 100) % 100, "%02d");
-        else if (n == 4) number(t.tm_year + 1900, "%04d");
+        if (n == 2)
+            number((t.tm_year % 100 + 100) % 100, "%02d");
+        else if (n == 4)
+            number(t.tm_year + 1900, "%04d");
         break;
     case 'h': clock(t.tm_hour); break;
     case 'n': clock(t.tm_min); break;

@@ -35,14 +35,11 @@ char* name_of(const ISC_TIMESTAMP* ts, const char* lang, Name kind)
     if (language < 0) return result_text("???");
     const std::tm t = decode(ts);
     switch (kind) {
-    case Name::weekday_long:
-        return result_text(DOW[language][t.tm_wday]);
+    case Name::weekday_long: return result_text(DOW[language][t.tm_wday]);
     case Name::weekday_short:
         return result_text(DOWSHORT[language][t.tm_wday], strnlen(DOWSHORT[language][t.tm_wday], 4));
-    case Name::month_long:
-        return result_text(MONTH[language][t.tm_mon]);
-    case Name::month_short:
-        break;
+    case Name::month_long: return result_text(MONTH[language][t.tm_mon]);
+    case Name::month_short: break;
     }
     char name[4];
     short_month(language, t.tm_mon, french_code(lang), name);

@@ -112,7 +112,8 @@ TALVO_EXPORT ISC_TIMESTAMP* lastdaykw(const int* week, const int* year) { return
 
 TALVO_EXPORT int* equaldate(Stamp a, Stamp b)
 {
-    return call([](const ISC_TIMESTAMP& x, const ISC_TIMESTAMP& y) { return int{x.timestamp_date == y.timestamp_date}; },
+    return call([](const ISC_TIMESTAMP& x,
+                   const ISC_TIMESTAMP& y) { return int{x.timestamp_date == y.timestamp_date}; },
                 a, b);
 }
 TALVO_EXPORT int* equaldatetime(Stamp a, Stamp b)

@@ -71,7 +71,8 @@ char* time_to_period(std::int64_t seconds)
     const long long s = seconds < 0 ? -seconds : seconds;
     const long long days = s / 86400;
     const long long rest = s % 86400;
-    if (days != 0) return result_format("%s%02lld:%02lld:%02lld:%02lld", sign, days, rest / 3600, rest / 60 % 60, rest % 60);
+    if (days != 0)
+        return result_format("%s%02lld:%02lld:%02lld:%02lld", sign, days, rest / 3600, rest / 60 % 60, rest % 60);
     return result_format("%s%02lld:%02lld:%02lld", sign, rest / 3600, rest / 60 % 60, rest % 60);
 }
 
@@ -121,8 +122,7 @@ void set_minute(std::tm& t, int minute_of_day)
 
 // The start raised to the earliest and the end lowered to the latest time of
 // day, each only when its flag is 1; the days between count whole.
-int* clamped(const ISC_TIMESTAMP* a, const ISC_TIMESTAMP* b, int earliest, bool clamp_start, int latest,
-             bool clamp_end)
+int* clamped(const ISC_TIMESTAMP* a, const ISC_TIMESTAMP* b, int earliest, bool clamp_start, int latest, bool clamp_end)
 {
     const auto [first, last] = in_order(a, b);
     std::tm start = decode(first);
@@ -187,9 +187,8 @@ TALVO_EXPORT int* indminutesbetweenthr(const ISC_TIMESTAMP* a, const ISC_TIMESTA
     return clamped(a, b, minute_of_day(*earliest), *clamp_start == 1, minute_of_day(*latest), *clamp_end == 1);
 }
 
-TALVO_EXPORT int* indminutesbetweenthrib(const ISC_TIMESTAMP* a, const ISC_TIMESTAMP* b,
-                                         const ISC_TIMESTAMP* earliest, const int* clamp_start,
-                                         const ISC_TIMESTAMP* latest, const int* clamp_end)
+TALVO_EXPORT int* indminutesbetweenthrib(const ISC_TIMESTAMP* a, const ISC_TIMESTAMP* b, const ISC_TIMESTAMP* earliest,
+                                         const int* clamp_start, const ISC_TIMESTAMP* latest, const int* clamp_end)
 {
     if (any_null(a, b)) return nullptr;
     const auto limit = [](const ISC_TIMESTAMP* t) { return t ? minute_of_day(t->timestamp_time) : 0; };

@@ -17,7 +17,7 @@ namespace {
 using std::uint32_t;
 
 constexpr std::size_t kBlock = 64;
-constexpr std::size_t kLengthField = 56;   // where the bit count goes in the last block
+constexpr std::size_t kLengthField = 56;  // where the bit count goes in the last block
 constexpr std::size_t kWorkBuffer = 1024;  // the work buffer md5_init provides
 constexpr uint32_t kInitialState[4] = {0x67452301u, 0xefcdab89u, 0x98badcfeu, 0x10325476u};
 

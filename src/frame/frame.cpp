@@ -81,10 +81,7 @@ ISC_TIMESTAMP encode(const std::tm& t)
     return ts;
 }
 
-int int32_or_min(std::int64_t value)
-{
-    return value < INT_MIN || value > INT_MAX ? INT_MIN : static_cast<int>(value);
-}
+int int32_or_min(std::int64_t value) { return value < INT_MIN || value > INT_MAX ? INT_MIN : static_cast<int>(value); }
 
 int int32_or_min(extended value)
 {

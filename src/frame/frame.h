@@ -51,7 +51,7 @@ int* result(int value);
 short* result(short value);
 double* result(double value);
 ISC_TIMESTAMP* result(const ISC_TIMESTAMP& value);
-ISC_TIMESTAMP* result(const std::tm& value);   // encoded, whole seconds
+ISC_TIMESTAMP* result(const std::tm& value);  // encoded, whole seconds
 ISC_DATE* result_date(ISC_DATE value);
 ISC_TIME* result_time(ISC_TIME value);
 

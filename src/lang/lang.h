@@ -10,9 +10,9 @@ namespace talvo {
 inline constexpr int kLanguages = 29;
 inline constexpr int kGerman = 1;
 
-using WeekdayNames = std::array<const char*, 7>;   // Sunday first
-using MonthNames = std::array<const char*, 12>;    // January first
-using NumberWords = std::array<const char*, 11>;   // digits 0..9, then the decimal point
+using WeekdayNames = std::array<const char*, 7>;  // Sunday first
+using MonthNames = std::array<const char*, 12>;  // January first
+using NumberWords = std::array<const char*, 11>;  // digits 0..9, then the decimal point
 
 extern const std::array<WeekdayNames, kLanguages> DOW;
 extern const std::array<WeekdayNames, kLanguages> DOWSHORT;

@@ -24,7 +24,10 @@ int setbit(int value, int bit, int state)
     return static_cast<int>(state ? v | mask : v & ~mask);
 }
 
-int getbit(int value, int bit) { return valid_bit(bit) ? static_cast<int>((static_cast<std::uint32_t>(value) >> bit) & 1u) : -1; }
+int getbit(int value, int bit)
+{
+    return valid_bit(bit) ? static_cast<int>((static_cast<std::uint32_t>(value) >> bit) & 1u) : -1;
+}
 
 int sign(double x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
 
@@ -60,7 +63,10 @@ TALVO_EXPORT int* f_bin_not(const int* a)
 }
 TALVO_EXPORT int* f_bin_shl(const int* a, const int* n) { return call(shl, a, n); }
 TALVO_EXPORT int* f_bin_shr(const int* a, const int* n) { return call(shr, a, n); }
-TALVO_EXPORT int* r_setbit(const int* value, const int* bit, const int* state) { return call(setbit, value, bit, state); }
+TALVO_EXPORT int* r_setbit(const int* value, const int* bit, const int* state)
+{
+    return call(setbit, value, bit, state);
+}
 TALVO_EXPORT int* r_getbit(const int* value, const int* bit) { return call(getbit, value, bit); }
 TALVO_EXPORT int* f_sign(const double* x) { return call(sign, x); }
 TALVO_EXPORT int* equalinteger(const int* a, const int* b)
@@ -86,7 +92,8 @@ TALVO_EXPORT int* r_div(const int* a, const int* b)
 }
 TALVO_EXPORT double* r_dividezero(const double* a, const double* b, const double* fallback)
 {
-    return call([](double x, double y, double f) { return y == 0 ? f : round_to_double(extended(x) / y); }, a, b, fallback);
+    return call([](double x, double y, double f) { return y == 0 ? f : round_to_double(extended(x) / y); }, a, b,
+                fallback);
 }
 TALVO_EXPORT double* r_z(const double* x)
 {

@@ -57,7 +57,8 @@ const Seeding& seeding_of(Generator g) { return of(g); }
 TALVO_EXPORT double* f_rand(void) { return result(draw(Generator::f_rand) / 2147483647.0); }
 TALVO_EXPORT double* doublerandom(const int* low, const int* high)
 {
-    return call([](int l, int h) { return round_to_double(scaled(Generator::doublerandom, span(l, h)) + l); }, low, high);
+    return call([](int l, int h) { return round_to_double(scaled(Generator::doublerandom, span(l, h)) + l); }, low,
+                high);
 }
 TALVO_EXPORT int* getrandom(const int* n)
 {
@@ -65,5 +66,6 @@ TALVO_EXPORT int* getrandom(const int* n)
 }
 TALVO_EXPORT int* intrandom(const int* low, const int* high)
 {
-    return call([](int l, int h) { return int32_or_min(l + whole(scaled(Generator::intrandom, span(l, h)))); }, low, high);
+    return call([](int l, int h) { return int32_or_min(l + whole(scaled(Generator::intrandom, span(l, h)))); }, low,
+                high);
 }

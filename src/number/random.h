@@ -9,8 +9,8 @@ namespace talvo {
 
 struct Seeding {
     std::once_flag once;
-    std::atomic<std::time_t> t{0};   // when this function seeded the generator
-    std::atomic<int> seedings{0};    // how often it did (once, whatever the threads)
+    std::atomic<std::time_t> t{0};  // when this function seeded the generator
+    std::atomic<int> seedings{0};  // how often it did (once, whatever the threads)
 };
 
 // Seeds with the time and the process id on the first call for `s`, and never again.

@@ -127,7 +127,10 @@ TALVO_EXPORT double intern_zahlrunden(double value, int places)
     return with_sign(value < 0, half_up(std::fabs(value), s, tolerance));
 }
 
-TALVO_EXPORT double* zahlrunden(const double* value, const int* places) { return call(intern_zahlrunden, value, places); }
+TALVO_EXPORT double* zahlrunden(const double* value, const int* places)
+{
+    return call(intern_zahlrunden, value, places);
+}
 TALVO_EXPORT double* softround(const double* value, const int* places) { return call(soft, value, places); }
 TALVO_EXPORT double* roundtoeven(const double* value, const int* places) { return call(banker, value, places); }
 TALVO_EXPORT double* rappenrundung(const double* value) { return call(cash, value); }

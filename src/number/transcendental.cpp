@@ -131,19 +131,23 @@ TALVO_EXPORT double* cot_deg(const double* x)
 
 TALVO_EXPORT double* arcsin_rad(const double* x)
 {
-    return call_in(within_unit, [](double v) { return std::asin(v); }, x);
+    return call_in(
+        within_unit, [](double v) { return std::asin(v); }, x);
 }
 TALVO_EXPORT double* arccos_rad(const double* x)
 {
-    return call_in(within_unit, [](double v) { return std::acos(v); }, x);
+    return call_in(
+        within_unit, [](double v) { return std::acos(v); }, x);
 }
 TALVO_EXPORT double* arcsin_deg(const double* x)
 {
-    return call_in(within_unit, [](double v) { return degrees(std::asin(v)); }, x);
+    return call_in(
+        within_unit, [](double v) { return degrees(std::asin(v)); }, x);
 }
 TALVO_EXPORT double* arccos_deg(const double* x)
 {
-    return call_in(within_unit, [](double v) { return degrees(std::acos(v)); }, x);
+    return call_in(
+        within_unit, [](double v) { return degrees(std::acos(v)); }, x);
 }
 TALVO_EXPORT double* arctan_rad(const double* x)
 {

@@ -54,11 +54,11 @@ std::pair<char, char> key_letters(unsigned char u)
 {
     if (in(u, 'A', 'Z') || in(u, '0', '9')) return {static_cast<char>(u), 0};
     switch (u) {
-        case 0xC6: return {'A', 'E'};
-        case 0xD8: return {'O', 'E'};
-        case 0xDF: return {'S', 'S'};
-        case 0xD0: return {'D', 0};
-        default: return {base_letter(u), 0};
+    case 0xC6: return {'A', 'E'};
+    case 0xD8: return {'O', 'E'};
+    case 0xDF: return {'S', 'S'};
+    case 0xD0: return {'D', 0};
+    default: return {base_letter(u), 0};
     }
 }
 

@@ -13,8 +13,8 @@ namespace talvo {
 // Indexed by the input byte read as unsigned, holding the output byte.
 using CharTable = std::array<unsigned char, 256>;
 
-extern const CharTable StringUpTab;    // Latin-1 to capitals
-extern const CharTable StringLoTab;    // Latin-1 to small letters
+extern const CharTable StringUpTab;  // Latin-1 to capitals
+extern const CharTable StringLoTab;  // Latin-1 to small letters
 extern const CharTable upper_win1251;  // Windows-1251 to capitals
 extern const CharTable lower_win1251;  // Windows-1251 to small letters
 extern const CharTable latin_win1251;  // Windows-1251 Cyrillic to one Latin letter

@@ -25,10 +25,7 @@ char* extract(const char* s, const int* start, const int* count, int origin)
 }
 
 // A count clamped to 0..n.
-std::size_t clamped(int count, std::size_t n)
-{
-    return count <= 0 ? 0 : std::min(n, static_cast<std::size_t>(count));
-}
+std::size_t clamped(int count, std::size_t n) { return count <= 0 ? 0 : std::min(n, static_cast<std::size_t>(count)); }
 
 char* one_byte(unsigned value)
 {

@@ -86,9 +86,9 @@ TALVO_EXPORT char* inttostr(const int* value, const char* format)
     if (any_null(value, format)) return nullptr;
     char letter = 0;
     switch (conversion_of(format, letter)) {
-        case Conversion::none:
-        case Conversion::integer: return formatted_integer(*value, format, letter);
-        default: return nullptr;
+    case Conversion::none:
+    case Conversion::integer: return formatted_integer(*value, format, letter);
+    default: return nullptr;
     }
 }
 
@@ -97,9 +97,9 @@ TALVO_EXPORT char* floattostr(const double* value, const char* format)
     if (any_null(value, format)) return nullptr;
     char letter = 0;
     switch (conversion_of(format, letter)) {
-        case Conversion::none:
-        case Conversion::floating: return result_format(format, *value);
-        case Conversion::integer: return formatted_integer(rounded_to_int(*value), format, letter);
-        default: return nullptr;
+    case Conversion::none:
+    case Conversion::floating: return result_format(format, *value);
+    case Conversion::integer: return formatted_integer(rounded_to_int(*value), format, letter);
+    default: return nullptr;
     }
 }

@@ -15,7 +15,8 @@ namespace {
 char* copies_of_first(const char* s, int n)
 {
     if (n <= 0 || !*s) return result_text("");
-    return build_text(static_cast<std::size_t>(n), [&](char* out) { std::memset(out, *s, static_cast<std::size_t>(n)); });
+    return build_text(static_cast<std::size_t>(n),
+                      [&](char* out) { std::memset(out, *s, static_cast<std::size_t>(n)); });
 }
 
 enum class Side { left, right, centre };
@@ -54,22 +55,22 @@ char* pad(const char* s, const char* fill, const int* width, Side side)
     const std::size_t d = w - n;
     return build_text(w, [&](char* out) {
         switch (side) {
-            case Side::right:
-                std::memcpy(out, s, n);
-                repeat_fill(out + n, d, fill, f);
-                break;
-            case Side::left:
-                // The fill ends with its last byte next to the string.
-                repeat_fill(out, d, fill, f, (f - d % f) % f);
-                std::memcpy(out + d, s, n);
-                break;
-            case Side::centre: {
-                const std::size_t before = (d + 1) / 2;
-                repeat_fill(out, before, fill, f);
-                std::memcpy(out + before, s, n);
-                repeat_fill(out + before + n, d - before, fill, f);
-                break;
-            }
+        case Side::right:
+            std::memcpy(out, s, n);
+            repeat_fill(out + n, d, fill, f);
+            break;
+        case Side::left:
+            // The fill ends with its last byte next to the string.
+            repeat_fill(out, d, fill, f, (f - d % f) % f);
+            std::memcpy(out + d, s, n);
+            break;
+        case Side::centre: {
+            const std::size_t before = (d + 1) / 2;
+            repeat_fill(out, before, fill, f);
+            std::memcpy(out + before, s, n);
+            repeat_fill(out + before + n, d - before, fill, f);
+            break;
+        }
         }
     });
 }
@@ -113,9 +114,18 @@ TALVO_EXPORT char* space(const int* n)
     return copies_of_first(" ", *n);
 }
 
-TALVO_EXPORT char* padleft(const char* s, const char* fill, const int* width) { return pad(s, fill, width, Side::left); }
-TALVO_EXPORT char* r_padleft(const char* s, const int* width, const char* fill) { return pad(s, fill, width, Side::left); }
-TALVO_EXPORT char* padright(const char* s, const char* fill, const int* width) { return pad(s, fill, width, Side::right); }
+TALVO_EXPORT char* padleft(const char* s, const char* fill, const int* width)
+{
+    return pad(s, fill, width, Side::left);
+}
+TALVO_EXPORT char* r_padleft(const char* s, const int* width, const char* fill)
+{
+    return pad(s, fill, width, Side::left);
+}
+TALVO_EXPORT char* padright(const char* s, const char* fill, const int* width)
+{
+    return pad(s, fill, width, Side::right);
+}
 TALVO_EXPORT char* r_padright(const char* s, const int* width, const char* fill)
 {
     return pad(s, fill, width, Side::right);

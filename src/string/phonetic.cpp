@@ -28,7 +28,9 @@ char soundex_code(unsigned char c)
 constexpr char GueltigeZeichen2[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ\xC4\xD6\xDC";
 constexpr char TabGruppenVon[] = "SCSZCZTZTSDSKSQUPFPHUEAEOEEIEYEUAUOU";
 constexpr char TabGruppenNach[] = "C C C C C C X KVV V Y E \xD6 AYAYOYA@@ ";
-constexpr char TabErsVon[] = "ZKGQ\xC4\xDCIJ\xDF" "FWPT@\xC1\xC0\xC8\xC9\xDA\xD9\xD2\xD3\xCD\xCC";
+constexpr char TabErsVon[] =
+    "ZKGQ\xC4\xDCIJ\xDF"
+    "FWPT@\xC1\xC0\xC8\xC9\xDA\xD9\xD2\xD3\xCD\xCC";
 constexpr char TabErsNach[] = "CCCCEYYYSVVBDUAAEEUUOOYY";
 constexpr char GueltigeZeichen1[] = "ABCDLMNORSUVWXY\xD6";
 static_assert(sizeof GueltigeZeichen2 == 30 && sizeof GueltigeZeichen1 == 17, "filter sizes");

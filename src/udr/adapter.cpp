@@ -34,10 +34,7 @@ std::size_t utf8_characters(const char* text, std::size_t length)
     return n;
 }
 
-bool matches(Kind k, const Field& f)
-{
-    return f.type == message_type(k).type && f.scale == 0;
-}
+bool matches(Kind k, const Field& f) { return f.type == message_type(k).type && f.scale == 0; }
 
 std::string declared_type(const Field& f)
 {
@@ -64,7 +61,7 @@ public:
     Owned(void* block, bool frees) : block_(frees ? block : nullptr) {}
     Owned(const Owned&) = delete;
     Owned& operator=(const Owned&) = delete;
-    ~Owned() { std::free(block_); }   // a block from malloc (BlocksFromMalloc)
+    ~Owned() { std::free(block_); }  // a block from malloc (BlocksFromMalloc)
 
 private:
     void* block_;
@@ -118,8 +115,11 @@ std::vector<intptr_t> SqlError::status() const
         return {isc_arg_gds, refusal_, isc_arg_string, reinterpret_cast<intptr_t>(function_.c_str()), isc_arg_end};
     if (!text_.empty())
         return {isc_arg_gds, isc_random, isc_arg_string, reinterpret_cast<intptr_t>(text_.c_str()), isc_arg_end};
-    return {isc_arg_gds, isc_arith_except, isc_arg_gds, isc_string_truncation, isc_arg_gds, isc_trunc_limits,
-            isc_arg_number, static_cast<intptr_t>(expected_), isc_arg_number, static_cast<intptr_t>(actual_),
+    return {isc_arg_gds,    isc_arith_except,
+            isc_arg_gds,    isc_string_truncation,
+            isc_arg_gds,    isc_trunc_limits,
+            isc_arg_number, static_cast<intptr_t>(expected_),
+            isc_arg_number, static_cast<intptr_t>(actual_),
             isc_arg_end};
 }
 
@@ -214,7 +214,7 @@ void BlobBridge::close()
         std::rethrow_exception(failure);
     }
     if (!blob_) return;
-    blob_->close(status_);   // releases the blob when it succeeds
+    blob_->close(status_);  // releases the blob when it succeeds
     blob_ = nullptr;
 }
 
@@ -275,7 +275,7 @@ Binding::Binding(const Routine& routine, const std::string& sql_name, std::vecto
 void Binding::execute(ThrowStatusWrapper* status, BlobSource* blobs, unsigned char* in, unsigned char* out)
 {
     Call call(*this, status, blobs, in, out);
-    const BlocksFromMalloc blocks;   // freed here, not by the server
+    const BlocksFromMalloc blocks;  // freed here, not by the server
     try {
         routine_.invoke(call);
     } catch (...) {

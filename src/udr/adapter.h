@@ -5,7 +5,7 @@
 #pragma once
 
 #include "talvo/frame.h"
-#include "udr_kinds.h"   // Kind, its message types and C types: generated from the type table
+#include "udr_kinds.h"  // Kind, its message types and C types: generated from the type table
 
 #include <firebird/Interface.h>
 
@@ -30,8 +30,8 @@ struct Routine {
     const char* name;
     void (*invoke)(Call&);
     Kind result;
-    bool frees_result;          // the result block is the caller's to free (FREE_IT)
-    unsigned count;             // arguments of the SQL call
+    bool frees_result;  // the result block is the caller's to free (FREE_IT)
+    unsigned count;  // arguments of the SQL call
     Kind arguments[kMaxArguments];
 };
 
@@ -41,9 +41,9 @@ const Routine* routines_end();
 
 // A field of a message as the engine lays it out (IMessageMetadata).
 struct Field {
-    unsigned type;              // SQL_LONG, SQL_VARYING, ... (without the nullable bit)
+    unsigned type;  // SQL_LONG, SQL_VARYING, ... (without the nullable bit)
     int scale;
-    unsigned length;            // bytes of the value (of the text, for SQL_VARYING)
+    unsigned length;  // bytes of the value (of the text, for SQL_VARYING)
     unsigned charset;
     unsigned offset;
     unsigned null_offset;
@@ -129,9 +129,9 @@ private:
     std::string sql_name_;
     std::vector<Field> in_;
     Field out_;
-    std::vector<std::vector<char>> texts_;      // one NUL-terminated copy per text argument
-    std::vector<unsigned> blob_slots_;          // argument -> its entry of blobs_
-    std::vector<BlobBridge> blobs_;             // per blob argument, then one for a blob result
+    std::vector<std::vector<char>> texts_;  // one NUL-terminated copy per text argument
+    std::vector<unsigned> blob_slots_;  // argument -> its entry of blobs_
+    std::vector<BlobBridge> blobs_;  // per blob argument, then one for a blob result
 };
 
 // One execution of a bound routine: what a trampoline reads and writes.

@@ -120,7 +120,7 @@ class Factory final : public IUdrFunctionFactoryImpl<Factory, ThrowStatusWrapper
 public:
     explicit Factory(const Routine& routine) : routine_(routine) {}
 
-    void dispose() override {}   // static: lives as long as the module
+    void dispose() override {}  // static: lives as long as the module
 
     const char* name() const { return routine_.name; }
 
@@ -160,7 +160,7 @@ std::deque<Factory>& factories()
 
 // Tells the engine when the module goes away without the engine unloading it.
 struct UnloadFlag {
-    FB_BOOLEAN ours = FB_FALSE;   // the engine sets it when it unloads the module itself
+    FB_BOOLEAN ours = FB_FALSE;  // the engine sets it when it unloads the module itself
     FB_BOOLEAN* theirs;
     explicit UnloadFlag(FB_BOOLEAN* theirs) : theirs(theirs) {}
     UnloadFlag(const UnloadFlag&) = delete;

@@ -32,7 +32,8 @@ TEST(SqlArith, ShiftsMonthsAndYears)
         // The results are timestamps SQL computes with.
         {"datediff(day from timestamp '2010-01-01 00:00:00' to F_ADDDAY(timestamp '2010-01-01 00:00:00', 1))", "1"},
     });
-    expect_null({"F_ADDDAY(timestamp '9999-12-31 00:00:00', 1)", "F_ADDMONTH(timestamp '2010-01-01 00:00:00', 2147483647)",
+    expect_null({"F_ADDDAY(timestamp '9999-12-31 00:00:00', 1)",
+                 "F_ADDMONTH(timestamp '2010-01-01 00:00:00', 2147483647)",
                  "F_ADDYEAR(timestamp '0001-06-01 00:00:00', -1)"});
 }
 
@@ -50,8 +51,8 @@ TEST(SqlArith, Encoders)
     });
     expect_null({"F_ENCODEDATENULL(2010, 2, 29)", "F_ENCODEDATENULL(2010, 4, 31)", "F_ENCODEDATE(2010, 13, 1)",
                  "F_ENCODEDATE(2010, 1, 0)", "F_ENCODEDATE(10000, 1, 1)", "F_ENCODETIME(24, 0, 0)",
-                 "F_ENCODETIME(12, 60, 0)", "F_ENCODETIMENULL(12, 0, 60)",
-                 "F_ENCODETIMESTAMP(2010, 1, 1, 24, 0, 0)", "F_R_ENCODEDATE(32, 1, 2010)"});
+                 "F_ENCODETIME(12, 60, 0)", "F_ENCODETIMENULL(12, 0, 60)", "F_ENCODETIMESTAMP(2010, 1, 1, 24, 0, 0)",
+                 "F_R_ENCODEDATE(32, 1, 2010)"});
 }
 
 TEST(SqlArith, RealNumbersOfDays)
@@ -98,7 +99,7 @@ TEST(SqlFeasts, EasterAndTheMovableFeasts)
         {"F_OSTERDATUM(10)", "2010-04-04 00:00:00"},
         {"F_OSTERDATUM(99)", "1999-04-04 00:00:00"},
         {"F_OSTERDATUM(2300)", "2300-04-08 00:00:00"},
-        {"F_OSTERDATUM(1499)", "1499-04-09 00:00:00"},   // before 1583: still a Sunday
+        {"F_OSTERDATUM(1499)", "1499-04-09 00:00:00"},  // before 1583: still a Sunday
         {"F_OSTERDATUM(325)", "0325-04-19 00:00:00"},
         {"F_PFINGSTMONTAG(1400)", "1400-06-09 00:00:00"},
         {"F_OSTERMONTAG(2010)", "2010-04-05 00:00:00"},

@@ -35,8 +35,9 @@ protected:
         sqltest::execute("insert into blob_cases select 'spaced', b || 'c' from blob_cases where name = 'trailing'");
         sqltest::execute("insert into blob_cases values ('crs', " + blob("lpad('', 8000, ascii_char(13))") + ")");
         sqltest::execute("update blob_cases set b = b || b || b || b || b where name = 'crs'");
-        sqltest::execute("update blob_cases set b = b || lpad('', 8000, 'q') || lpad('', 8000, 'q') || "
-                         "lpad('', 8000, 'q') || lpad('', 8000, 'q') || lpad('', 8000, 'q') where name = 'crs'");
+        sqltest::execute(
+            "update blob_cases set b = b || lpad('', 8000, 'q') || lpad('', 8000, 'q') || "
+            "lpad('', 8000, 'q') || lpad('', 8000, 'q') || lpad('', 8000, 'q') where name = 'crs'");
         const int longest = std::stoi(sqltest::longest_text());
         sqltest::execute("insert into blob_cases values ('fits', " + blob("lpad('', 16000, 'x')") + ")");
         sqltest::execute("update blob_cases set b = b || b || lpad('', " + std::to_string(longest - 32000) +
@@ -151,8 +152,9 @@ TEST_F(SqlBlob, TextFunctions)
 // through white space that could still end the text.
 TEST_F(SqlBlob, PrefixesAnswerAsTheWholeText)
 {
-    const std::string pair = "(select F_B_STRCMP(x.b, y.b) from blob_cases x, blob_cases y "
-                             "where x.name = 'spaced' and y.name = 'trailing')";
+    const std::string pair =
+        "(select F_B_STRCMP(x.b, y.b) from blob_cases x, blob_cases y "
+        "where x.name = 'spaced' and y.name = 'trailing')";
     expect_values({
         {over("big", "F_BLOBLEFT(b, 10)"), "xxxxxxxxxx"},
         {over("big", "F_BLOBLINE(b, 1)"), "<null>"},

@@ -105,13 +105,15 @@ std::string shortest_double(double d)
         if (std::strtod(buffer, nullptr) == d) break;
     }
     // Whole numbers in plain digits: 120, not 1.2e+02.
-    if (std::strchr(buffer, 'e') && d == std::trunc(d) && std::fabs(d) < 1e17) std::snprintf(buffer, sizeof buffer, "%.0f", d);
+    if (std::strchr(buffer, 'e') && d == std::trunc(d) && std::fabs(d) < 1e17)
+        std::snprintf(buffer, sizeof buffer, "%.0f", d);
     return buffer;
 }
 
 std::string scaled_integer(long long v, int scale)
 {
-    std::string digits = std::to_string(v < 0 ? -static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v));
+    std::string digits =
+        std::to_string(v < 0 ? -static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v));
     if (scale < 0) {
         const std::size_t places = static_cast<std::size_t>(-scale);
         if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
@@ -236,8 +238,7 @@ private:
         case SQL_DOUBLE: return shortest_double(*reinterpret_cast<const double*>(data));
         case SQL_FLOAT: return shortest_double(*reinterpret_cast<const float*>(data));
         case SQL_TEXT: return std::string(data, var.sqllen);
-        case SQL_VARYING:
-            return std::string(data + sizeof(short), *reinterpret_cast<const unsigned short*>(data));
+        case SQL_VARYING: return std::string(data + sizeof(short), *reinterpret_cast<const unsigned short*>(data));
         case SQL_TIMESTAMP: {
             const auto* ts = reinterpret_cast<const ISC_TIMESTAMP*>(data);
             std::tm t{};
@@ -305,8 +306,10 @@ public:
         std::remove(path_.c_str());
 
         // Dialect 3, so that DATE and TIME are their own types in the declarations.
-        const std::string dpb = parameters({{isc_dpb_user_name, "SYSDBA"}, {isc_dpb_lc_ctype, "UTF8"},
-                                            {isc_dpb_set_db_charset, "UTF8"}, {isc_dpb_sql_dialect, "\3"}});
+        const std::string dpb = parameters({{isc_dpb_user_name, "SYSDBA"},
+                                            {isc_dpb_lc_ctype, "UTF8"},
+                                            {isc_dpb_set_db_charset, "UTF8"},
+                                            {isc_dpb_sql_dialect, "\3"}});
         ISC_STATUS_ARRAY status;
         isc_create_database(status, 0, path_.c_str(), &db_, static_cast<short>(dpb.size()), dpb.data(), 0);
         check(status, "create database " + path_);
@@ -326,7 +329,7 @@ public:
     ~Database()
     {
         ISC_STATUS_ARRAY status;
-        if (db_) isc_drop_database(status, &db_);   // and db_ is 0: nothing left to detach
+        if (db_) isc_drop_database(status, &db_);  // and db_ is 0: nothing left to detach
     }
 
     const std::string& path() const { return path_; }
@@ -343,10 +346,7 @@ Database& database()
 
 }  // namespace
 
-std::string value(const std::string& expression)
-{
-    return row("select " + expression + " from rdb$database").at(0);
-}
+std::string value(const std::string& expression) { return row("select " + expression + " from rdb$database").at(0); }
 
 std::string double_text(double d) { return shortest_double(d); }
 

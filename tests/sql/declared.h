@@ -12,9 +12,9 @@ struct Declared {
     const char* entry_point;
     const char* family;
     bool blob_result;
-    bool is_volatile;                  // tagged "-- volatile": a fresh answer on every call
+    bool is_volatile;  // tagged "-- volatile": a fresh answer on every call
     std::vector<const char*> ordinary;  // an ordinary value of each argument of the call
-    std::vector<int> null_values;       // positions (from 1) where NULL is a value ("-- null: value")
+    std::vector<int> null_values;  // positions (from 1) where NULL is a value ("-- null: value")
 };
 
 inline const Declared kDeclared[] = {

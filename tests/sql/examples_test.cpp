@@ -18,15 +18,15 @@
 namespace {
 
 struct Example {
-    int line;                   // in sql/talvo.sql
+    int line;  // in sql/talvo.sql
     const char* expression;
-    const char* expected;       // a SQL literal
+    const char* expected;  // a SQL literal
 };
 
 struct Documented {
     const char* sql_name;
     const char* family;
-    const char* result_type;    // the type the expected literal is cast to
+    const char* result_type;  // the type the expected literal is cast to
     bool described;
     std::vector<Example> examples;
 };
@@ -69,12 +69,14 @@ TEST_P(Examples, GiveTheirResults)
             ADD_FAILURE() << where << e.expression << " = " << e.expected << ": " << error.what();
             continue;
         }
-        EXPECT_EQ(got, expected) << where << e.expression << " gives " << got << "; the example says "
-                                 << e.expected << ", which is " << expected << " as " << f.result_type;
+        EXPECT_EQ(got, expected) << where << e.expression << " gives " << got << "; the example says " << e.expected
+                                 << ", which is " << expected << " as " << f.result_type;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Declared, Examples, testing::ValuesIn(kDocumented),
-                         [](const testing::TestParamInfo<Documented>& info) { return std::string(info.param.sql_name); });
+                         [](const testing::TestParamInfo<Documented>& info) {
+                             return std::string(info.param.sql_name);
+                         });
 
 }  // namespace

@@ -55,10 +55,11 @@ TEST(SqlExtract, LongestTextResult)
 {
     if (sqltest::udr_face()) {
         expect_values({{"char_length(F_STRREPEAT('a', 32765))", "32765"}});
-        sqltest::expect_error("F_STRREPEAT('ab', 16383)", {"string right truncation", "expected length 32765, actual 32766"});
+        sqltest::expect_error("F_STRREPEAT('ab', 16383)",
+                              {"string right truncation", "expected length 32765, actual 32766"});
     } else {
-        expect_values({{"F_STRINGLENGTH(F_STRREPEAT('ab', 16383))", "32766"},
-                       {"char_length(F_STRREPEAT('a', 32767))", "32767"}});
+        expect_values(
+            {{"F_STRINGLENGTH(F_STRREPEAT('ab', 16383))", "32766"}, {"char_length(F_STRREPEAT('a', 32767))", "32767"}});
     }
 }
 
@@ -90,7 +91,4 @@ TEST(SqlExtract, CharactersAndCodes)
     });
 }
 
-TEST(SqlExtract, StrrmOfAnEmptyStringIsNull)
-{
-    expect_null({"F_STRRM('', 0)"});
-}
+TEST(SqlExtract, StrrmOfAnEmptyStringIsNull) { expect_null({"F_STRRM('', 0)"}); }

@@ -18,7 +18,8 @@ TEST(SqlNames, LocalisedNamesInUtf8)
         {"F_CMONTHLONGLANG(timestamp '2010-06-01 00:00:00', 'it')", "Giugno"},
         {"F_CMONTHLONGLANG(timestamp '2010-10-01 00:00:00', 'ie')", "Deireadh Fómhair"},
         {"char_length(F_CMONTHLONGLANG(timestamp '2010-03-01 00:00:00', 'de'))", "4"},
-        {"octet_length(cast(F_CMONTHLONGLANG(timestamp '2010-03-01 00:00:00', 'de') as varchar(32) character set utf8))", "5"},
+        {"octet_length(cast(F_CMONTHLONGLANG(timestamp '2010-03-01 00:00:00', 'de') as varchar(32) character set utf8))",
+         "5"},
         {"F_CMONTHSHORTLANG(timestamp '2010-06-15 00:00:00', 'fr')", "Jun"},
         {"F_CMONTHSHORTLANG(timestamp '2010-06-15 00:00:00', 'FR')", "Jui"},
         {"F_CMONTHSHORTLANG(timestamp '2010-03-15 00:00:00', 'de')", "Mär"},
@@ -34,7 +35,8 @@ TEST(SqlNames, BretonApostrophe)
         {"F_CDOWSHORTLANG(timestamp '2010-01-06 00:00:00', 'b1')", "Dime"},
         {"F_DATETOSTRLANG(timestamp '2010-01-06 00:00:00', '%A', 'b1')", "Dimerc\u2019her"},
         {"F_NUMINWORDS(6, 0, 'b1')", "***c\u2019hwec\u2019h***"},
-        {"F_DATETOSTRLANG(timestamp '2010-01-06 00:00:00', '\u20ac %A', 'de')", "\u20ac Mittwoch"},  // literal text kept
+        {"F_DATETOSTRLANG(timestamp '2010-01-06 00:00:00', '\u20ac %A', 'de')",
+         "\u20ac Mittwoch"},  // literal text kept
     });
 }
 

@@ -28,11 +28,23 @@ TEST(SqlNumberText, FormatsThatPassTheCheck)
 TEST(SqlNumberText, RejectedFormatsAndNullArguments)
 {
     expect_null({
-        "F_FLOATTOSTR(1.5, '%n')", "F_INTTOSTR(1, '%n')", "F_INTTOSTR(1, '%s')", "F_INTTOSTR(1, '%p')",
-        "F_INTTOSTR(1, '%*d')", "F_INTTOSTR(1, '%ld')", "F_INTTOSTR(1, '%hhn')", "F_INTTOSTR(1, '%d %d')",
-        "F_INTTOSTR(1, 'abc %')", "F_FLOATTOSTR(1.5, '%s')", "F_FLOATTOSTR(1.5, '%f%n')",
-        "F_INTTOSTR(1, '%f')", "F_INTTOSTR(1, '%' || F_STRREPEAT('9', 30000) || 'd')",
-        "F_INTTOSTR(1, '%40000d')", "F_INTTOSTR(NULL, '%d')", "F_INTTOSTR(1, NULL)",
-        "F_FLOATTOSTR(NULL, '%f')", "F_FLOATTOSTR(1.5, NULL)",
+        "F_FLOATTOSTR(1.5, '%n')",
+        "F_INTTOSTR(1, '%n')",
+        "F_INTTOSTR(1, '%s')",
+        "F_INTTOSTR(1, '%p')",
+        "F_INTTOSTR(1, '%*d')",
+        "F_INTTOSTR(1, '%ld')",
+        "F_INTTOSTR(1, '%hhn')",
+        "F_INTTOSTR(1, '%d %d')",
+        "F_INTTOSTR(1, 'abc %')",
+        "F_FLOATTOSTR(1.5, '%s')",
+        "F_FLOATTOSTR(1.5, '%f%n')",
+        "F_INTTOSTR(1, '%f')",
+        "F_INTTOSTR(1, '%' || F_STRREPEAT('9', 30000) || 'd')",
+        "F_INTTOSTR(1, '%40000d')",
+        "F_INTTOSTR(NULL, '%d')",
+        "F_INTTOSTR(1, NULL)",
+        "F_FLOATTOSTR(NULL, '%f')",
+        "F_FLOATTOSTR(1.5, NULL)",
     });
 }

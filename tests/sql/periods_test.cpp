@@ -24,8 +24,7 @@ TEST(SqlPeriods, PeriodTextsBothWays)
     });
     expect_null({"F_PERIOD2SECONDS('1:2')", "F_PERIOD2SECONDS('1:-2:3')", "F_PERIOD2SECONDS('1:2:3:')",
                  "F_PERIOD2SECONDS('24855:03:14:08')", "F_ADDPERIOD('24855:03:14:07', '00:00:01')",
-                 "F_SUBPERIOD('1099511627777:00:00', '1099511627776:00:00')",
-                 "F_SUBPERIOD('1:2', '00:00:01')"});
+                 "F_SUBPERIOD('1099511627777:00:00', '1099511627776:00:00')", "F_SUBPERIOD('1:2', '00:00:01')"});
 }
 
 TEST(SqlPeriods, TwelveHourTimes)
@@ -48,12 +47,16 @@ TEST(SqlPeriods, IndustrialMinutes)
         {"F_INDMINUTESBETWEEN(timestamp '2010-01-01 09:00:00', timestamp '2010-01-01 08:15:00')", "75"},
         {"F_INDMINUTESBETWEEN(timestamp '2010-01-01 08:00:00', timestamp '2010-01-01 08:00:30')", "2"},
         {"F_INDMINUTESBETWEENTHR(timestamp '2010-01-01 07:30:00', timestamp '2010-01-01 17:45:00', "
-         "time '08:00:00', 1, time '17:00:00', 1)", "900"},
+         "time '08:00:00', 1, time '17:00:00', 1)",
+         "900"},
         {"F_INDMINUTESBETWEENTHR(timestamp '2010-01-01 07:30:00', timestamp '2010-01-01 17:45:00', "
-         "time '08:00:00', 0, time '17:00:00', 1)", "950"},
+         "time '08:00:00', 0, time '17:00:00', 1)",
+         "950"},
         {"F_INDMINUTESBETWEENTHRIB(timestamp '2010-01-01 07:30:00', timestamp '2010-01-01 17:45:00', "
-         "timestamp '2000-01-01 08:00:00', 1, timestamp '2000-01-01 17:00:00', 1)", "900"},
+         "timestamp '2000-01-01 08:00:00', 1, timestamp '2000-01-01 17:00:00', 1)",
+         "900"},
         {"F_INDMINUTESBETWEENTHRIB(timestamp '2010-01-01 07:30:00', timestamp '2010-01-01 17:45:00', "
-         "null, null, timestamp '2000-01-01 17:00:00', 1)", "950"},
+         "null, null, timestamp '2000-01-01 17:00:00', 1)",
+         "950"},
     });
 }

@@ -53,12 +53,22 @@ TEST(SqlReplace, SpreadsheetFields)
 TEST(SqlReplace, NullArgumentsAndResultsTooLong)
 {
     expect_null({
-        "F_REPLACE(NULL, 'a', 'b')", "F_REPLACE('a', NULL, 'b')", "F_REPLACE('a', 'a', NULL)",
-        "F_REPLACESTRING(NULL, 'a', 'b', 1, 1)", "F_REPLACESTRING('a', 'a', 'b', NULL, 1)",
-        "F_REPLACESTRING('a', 'a', 'b', 1, NULL)", "F_CONVERTSYMBOLS('abc', 'abc', 'x')",
-        "F_CONVERTSYMBOLS(NULL, 'a', 'b')", "F_STRIPSTRING(NULL, 'a')", "F_STRIPSTRINGHOLD('a', NULL)",
-        "F_DIGITS(NULL)", "F_TELEFONNR(NULL, 1)", "F_TELEFONNR('1', NULL)", "F_EXCELSTRING(NULL)",
-        "F_REPLACE(F_STRREPEAT('a', 20000), 'a', 'bb')", "F_REPLACESTRING(F_STRREPEAT('a', 20000), 'A', 'bb', 1, 1)",
+        "F_REPLACE(NULL, 'a', 'b')",
+        "F_REPLACE('a', NULL, 'b')",
+        "F_REPLACE('a', 'a', NULL)",
+        "F_REPLACESTRING(NULL, 'a', 'b', 1, 1)",
+        "F_REPLACESTRING('a', 'a', 'b', NULL, 1)",
+        "F_REPLACESTRING('a', 'a', 'b', 1, NULL)",
+        "F_CONVERTSYMBOLS('abc', 'abc', 'x')",
+        "F_CONVERTSYMBOLS(NULL, 'a', 'b')",
+        "F_STRIPSTRING(NULL, 'a')",
+        "F_STRIPSTRINGHOLD('a', NULL)",
+        "F_DIGITS(NULL)",
+        "F_TELEFONNR(NULL, 1)",
+        "F_TELEFONNR('1', NULL)",
+        "F_EXCELSTRING(NULL)",
+        "F_REPLACE(F_STRREPEAT('a', 20000), 'a', 'bb')",
+        "F_REPLACESTRING(F_STRREPEAT('a', 20000), 'A', 'bb', 1, 1)",
         "F_TELEFONNR('1', 40000)",
     });
 }

@@ -15,8 +15,9 @@ namespace {
 std::string declared_functions(sqltest::OwnDatabase& db)
 {
     // Legacy declarations name the module; UDR ones the external name 'talvo!<entry point>'.
-    return db.value("(select count(*) from rdb$functions where rdb$module_name = 'talvo'"
-                    " or (rdb$engine_name = 'UDR' and rdb$entrypoint starting with 'talvo!'))");
+    return db.value(
+        "(select count(*) from rdb$functions where rdb$module_name = 'talvo'"
+        " or (rdb$engine_name = 'UDR' and rdb$entrypoint starting with 'talvo!'))");
 }
 
 }  // namespace

@@ -10,30 +10,18 @@ using sqltest::expect_values;
 TEST(SqlTranscendental, ValuesAndDomains)
 {
     expect_values({
-        {"F_ARCCOS_DEG(-1)", "180"},
-        {"F_ARCSIN_RAD(1)", "1.5707963267948966"},
-        {"F_ARCTAN_DEG(1)", "45"},
-        {"F_ARCCOT_RAD(1)", "1.2732395447351628"},
-        {"F_LOG(8, 2)", "3"},
-        {"F_POWER(2, 10)", "1024"},
-        {"F_EXP(0)", "1"},
-        {"F_LN(1)", "0"},
-        {"F_LOG10(1000)", "3"},
-        {"F_SQRT(2.25)", "1.5"},
-        {"F_COSHYP(0)", "1"},
-        {"F_SINHYP(0)", "0"},
-        {"F_TANHYP(0)", "0"},
-        {"F_ARSINH(0)", "0"},
-        {"F_ARCOSH(1)", "0"},
-        {"F_ARTANH(0)", "0"},
-        {"F_SIN_DEG(90)", "1"},
-        {"F_COS_RAD(0)", "1"},
-        {"F_SIN_RAD(0)", "0"},
-        {"F_TAN_RAD(0)", "0"},
-        {"F_ARCTAN_RAD(0)", "0"},
-        {"F_ARCCOS_RAD(1)", "0"},
-        {"F_ARCSIN_DEG(1)", "90"},
-        {"F_ARCTAN2_RAD(0, -1)", "3.141592653589793"},
+        {"F_ARCCOS_DEG(-1)", "180"}, {"F_ARCSIN_RAD(1)", "1.5707963267948966"},
+        {"F_ARCTAN_DEG(1)", "45"},   {"F_ARCCOT_RAD(1)", "1.2732395447351628"},
+        {"F_LOG(8, 2)", "3"},        {"F_POWER(2, 10)", "1024"},
+        {"F_EXP(0)", "1"},           {"F_LN(1)", "0"},
+        {"F_LOG10(1000)", "3"},      {"F_SQRT(2.25)", "1.5"},
+        {"F_COSHYP(0)", "1"},        {"F_SINHYP(0)", "0"},
+        {"F_TANHYP(0)", "0"},        {"F_ARSINH(0)", "0"},
+        {"F_ARCOSH(1)", "0"},        {"F_ARTANH(0)", "0"},
+        {"F_SIN_DEG(90)", "1"},      {"F_COS_RAD(0)", "1"},
+        {"F_SIN_RAD(0)", "0"},       {"F_TAN_RAD(0)", "0"},
+        {"F_ARCTAN_RAD(0)", "0"},    {"F_ARCCOS_RAD(1)", "0"},
+        {"F_ARCSIN_DEG(1)", "90"},   {"F_ARCTAN2_RAD(0, -1)", "3.141592653589793"},
     });
     expect_null({"F_ARCCOS_DEG(1.5)", "F_ARCSIN_RAD(-2)", "F_ARCCOS_RAD(2)", "F_ARCSIN_DEG(1.5)", "F_ARTANH(1)",
                  "F_ARCOTH(1)", "F_ARCOSH(0.5)", "F_COTHYP(0)"});
@@ -42,9 +30,9 @@ TEST(SqlTranscendental, ValuesAndDomains)
 TEST(SqlTranscendental, RoundedResults)
 {
     // within rounding of the exact values
-    for (const std::string e : {"F_COS_DEG(60) - 0.5", "F_TAN_DEG(45) - 1", "F_COT_DEG(45) - 1", "F_COT_RAD(1) - 1 / tan(1)",
-                                "F_ARCOTH(2) - ln(3) / 2", "F_ARCCOT_DEG(1) - 720 / (pi() * pi())",
-                                "F_COTHYP(1) - cosh(1) / sinh(1)"})
+    for (const std::string e :
+         {"F_COS_DEG(60) - 0.5", "F_TAN_DEG(45) - 1", "F_COT_DEG(45) - 1", "F_COT_RAD(1) - 1 / tan(1)",
+          "F_ARCOTH(2) - ln(3) / 2", "F_ARCCOT_DEG(1) - 720 / (pi() * pi())", "F_COTHYP(1) - cosh(1) / sinh(1)"})
         EXPECT_EQ(sqltest::value("case when abs(" + e + ") < 1e-14 then 1 else 0 end"), "1") << e;
 }
 
@@ -67,8 +55,9 @@ TEST(SqlTranscendental, NotFiniteResultsAreRefused)
     const char* kNaN = "Invalid floating point value returned by UDF";
     const char* kInfinite = "Floating point overflow in result from UDF";
     const std::pair<std::string, const char*> cases[] = {
-        {"F_SQRT(-1)", kNaN},          {"F_LN(-1)", kNaN},       {"F_LN(0)", kInfinite},
-        {"F_PROZENTE(1, 0)", kInfinite}, {"F_LOG10(0)", kInfinite}, {"F_POWER(10, 400)", kInfinite},
+        {"F_SQRT(-1)", kNaN},      {"F_LN(-1)", kNaN},
+        {"F_LN(0)", kInfinite},    {"F_PROZENTE(1, 0)", kInfinite},
+        {"F_LOG10(0)", kInfinite}, {"F_POWER(10, 400)", kInfinite},
     };
     for (const auto& [expression, error] : cases) {
         const std::string name = expression.substr(0, expression.find('('));

@@ -91,7 +91,8 @@ TEST(SqlConnections, EightCallAtOnce)
     }
     for (std::thread& t : threads) t.join();
     for (int c = 0; c < kConnections; ++c) {
-        ASSERT_EQ(results[c].size(), static_cast<std::size_t>(kRounds)) << "connection " << c << ": " << results[c].back();
+        ASSERT_EQ(results[c].size(), static_cast<std::size_t>(kRounds))
+            << "connection " << c << ": " << results[c].back();
         for (const std::string& r : results[c]) EXPECT_EQ(r, expected) << "connection " << c;
     }
 }

@@ -37,7 +37,8 @@ std::string read_whole(BLOBCALLBACK b)
 
 TEST(BlobRead, SegmentsOfUnevenSizesJoinWhole)
 {
-    for (std::size_t size : {std::size_t{0}, std::size_t{3}, std::size_t{65535}, std::size_t{65536}, std::size_t{200000}}) {
+    for (std::size_t size :
+         {std::size_t{0}, std::size_t{3}, std::size_t{65535}, std::size_t{65536}, std::size_t{200000}}) {
         const std::string content = pattern(size);
         FakeBlob blob(content, kUneven);
         EXPECT_EQ(read_whole(blob.record()), content) << size;
@@ -210,6 +211,6 @@ TEST(BlobWrite, StringsWithoutTrailingWhiteSpace)
         OutBlob out;
         strblob(long_text.c_str(), out.record());
         EXPECT_EQ(out.segments(), (std::vector<std::string>{long_text.substr(0, 65535), long_text.substr(65535, 65535),
-                                                             long_text.substr(131070)}));
+                                                            long_text.substr(131070)}));
     }
 }

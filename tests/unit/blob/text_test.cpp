@@ -34,7 +34,8 @@ void check(const std::vector<Case>& cases)
 {
     for (std::size_t i = 0; i < cases.size(); ++i) {
         FakeBlob blob(cases[i].content, kSmall);
-        EXPECT_EQ(take(cases[i].f(blob.record())), cases[i].expected) << "case " << i << ": '" << cases[i].content << "'";
+        EXPECT_EQ(take(cases[i].f(blob.record())), cases[i].expected)
+            << "case " << i << ": '" << cases[i].content << "'";
     }
 }
 
@@ -74,8 +75,12 @@ TEST(BlobText, Search)
         {"Hello World", [](BLOBCALLBACK b) { return b_strpos("", b); }, 1},
         {"Hello World", [](BLOBCALLBACK b) { return blobsubstr(b, ""); }, 0},
         {"Straße ÄRGER", [](BLOBCALLBACK b) { return b_textpos("\xe4rger", b); }, 0},  // UTF-8 Ä against Latin-1 ä
-        {"Stra\xdf" "e \xc4RGER", [](BLOBCALLBACK b) { return b_textpos("\xe4rger", b); }, 8},
-        {"Stra\xdf" "e", [](BLOBCALLBACK b) { return b_textpos("SS", b); }, 0},
+        {"Stra\xdf"
+         "e \xc4RGER",
+         [](BLOBCALLBACK b) { return b_textpos("\xe4rger", b); }, 8},
+        {"Stra\xdf"
+         "e",
+         [](BLOBCALLBACK b) { return b_textpos("SS", b); }, 0},
         {"abc  ", [](BLOBCALLBACK b) { return b_strpos(" ", b); }, 0},  // trailing blanks are not text
         {"abc", [](BLOBCALLBACK b) { return b_strpos(nullptr, b); }, std::nullopt},
         {"abc", [](BLOBCALLBACK b) { return b_textpos(nullptr, b); }, std::nullopt},
@@ -154,8 +159,18 @@ TEST(BlobText, Pieces)
         {padded, right(3), "c"},
         {padded, mid(4, 1), " "},
         {padded, mid(3, 5), ""},
-        {abcde, [](BLOBCALLBACK b) { const int one = 1; return blobmid(b, nullptr, &one); }, std::nullopt},
-        {abcde, [](BLOBCALLBACK b) { const int one = 1; return r_blobmid(b, &one, nullptr); }, std::nullopt},
+        {abcde,
+         [](BLOBCALLBACK b) {
+             const int one = 1;
+             return blobmid(b, nullptr, &one);
+         },
+         std::nullopt},
+        {abcde,
+         [](BLOBCALLBACK b) {
+             const int one = 1;
+             return r_blobmid(b, &one, nullptr);
+         },
+         std::nullopt},
         {abcde, [](BLOBCALLBACK b) { return blobleft(b, nullptr); }, std::nullopt},
         {abcde, [](BLOBCALLBACK b) { return blobright(b, nullptr); }, std::nullopt},
     });
@@ -200,7 +215,8 @@ TEST(BlobText, SpreadsheetField)
 TEST(BlobText, ReplacementWritesABlob)
 {
     const int one = 1, zero = 0;
-    const auto replaced = [](BLOBCALLBACK b, const char* find, const char* repl, const int* all, const int* ignore_case) {
+    const auto replaced = [](BLOBCALLBACK b, const char* find, const char* repl, const int* all,
+                             const int* ignore_case) {
         unit::OutBlob out;
         EXPECT_EQ(blobreplacestring(b, find, repl, all, ignore_case, out.record()), out.record());
         return out.segments();

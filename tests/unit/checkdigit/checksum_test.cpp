@@ -122,8 +122,8 @@ TEST(CheckDigits, TwoOfFiveTakesEveryDigit)
 TEST(Code39Check, Characters)
 {
     const std::pair<std::string, std::string> cases[] = {
-        {"CODE39", "W"}, {"ABC", "X"}, {"Z9", "1"}, {"CODE 39", "R"}, {"%", "%"},
-        {"abc", "0"},    {"", "0"},    {"code 39", "7"},
+        {"CODE39", "W"}, {"ABC", "X"}, {"Z9", "1"}, {"CODE 39", "R"},
+        {"%", "%"},      {"abc", "0"}, {"", "0"},   {"code 39", "7"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(take(code39check(text.c_str())), expected) << text;
     EXPECT_EQ(code39check(nullptr), nullptr);

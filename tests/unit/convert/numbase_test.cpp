@@ -26,7 +26,8 @@ TEST(NumberSystems, Base33)
     const struct {
         int value;
         const char* text;
-    } cases[] = {{0, "1"}, {8, "9"}, {9, "A"}, {22, "N"}, {23, "P"}, {32, "Y"}, {33, "21"}, {1000, "WB"}, {INT_MAX, "2MUSVM2"}};
+    } cases[] = {{0, "1"},  {8, "9"},   {9, "A"},     {22, "N"},           {23, "P"},
+                 {32, "Y"}, {33, "21"}, {1000, "WB"}, {INT_MAX, "2MUSVM2"}};
     for (const auto& c : cases) {
         EXPECT_EQ(take(convertto33(&c.value)), Text(c.text)) << c.value;
         EXPECT_EQ(take(convertfrom33(c.text)), Int(c.value)) << c.text;
@@ -83,8 +84,8 @@ TEST(NumberSystems, FromAnyBase)
     } cases[] = {
         {"FF", 16, kHex, 255},
         {"", 16, kHex, 0},
-        {"G", 16, kHex, 16},          // not in the alphabet: its length
-        {"abc", 10, "", 0},           // empty alphabet: every character is 0
+        {"G", 16, kHex, 16},  // not in the alphabet: its length
+        {"abc", 10, "", 0},  // empty alphabet: every character is 0
         {"19", 2, "0123456789", 11},  // digits are not compared with the base
         {"2147483647", 10, "0123456789", INT_MAX},
         {"2147483648", 10, "0123456789", INT_MIN},
@@ -93,7 +94,8 @@ TEST(NumberSystems, FromAnyBase)
         {"11", -3, "01", -2},
         {"FF", 16, "0123456789ABCDEFF", 255},  // the first occurrence counts
     };
-    for (const auto& c : cases) EXPECT_EQ(take(convertfrombase(c.text, &c.base, c.alphabet)), Int(c.expected)) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(take(convertfrombase(c.text, &c.base, c.alphabet)), Int(c.expected)) << c.text;
     const int b = 10;
     EXPECT_EQ(convertfrombase(nullptr, &b, "0"), nullptr);
     EXPECT_EQ(convertfrombase("1", nullptr, "0"), nullptr);
@@ -106,8 +108,17 @@ TEST(NumberSystems, RomanNumerals)
         int value;
         std::string text;
     } written[] = {
-        {1994, "MCMXCIV"},   {3999, "MMMCMXCIX"}, {4000, "MMMM"}, {1, "I"}, {49, "XLIX"}, {0, ""}, {-7, ""},
-        {200001, ""},        {INT_MAX, ""},       {INT_MIN, ""},   {200000, std::string(200, 'M')},
+        {1994, "MCMXCIV"},
+        {3999, "MMMCMXCIX"},
+        {4000, "MMMM"},
+        {1, "I"},
+        {49, "XLIX"},
+        {0, ""},
+        {-7, ""},
+        {200001, ""},
+        {INT_MAX, ""},
+        {INT_MIN, ""},
+        {200000, std::string(200, 'M')},
         {199888, std::string(199, 'M') + "DCCCLXXXVIII"},
     };
     for (const auto& c : written) EXPECT_EQ(take(arabic2roman(&c.value)), Text(c.text)) << c.value;
@@ -117,8 +128,17 @@ TEST(NumberSystems, RomanNumerals)
         std::string text;
         int expected;
     } read[] = {
-        {"MCMXCIV", 1994}, {"mcmxciv", 1994}, {"IIII", 4},  {"IM", 999},  {"ABC", -1}, {"", 0},
-        {"XLIX", 49},      {"I I", -1},       {"MMMMX", 4010}, {"VX", 5}, {"\xC9", -1},
+        {"MCMXCIV", 1994},
+        {"mcmxciv", 1994},
+        {"IIII", 4},
+        {"IM", 999},
+        {"ABC", -1},
+        {"", 0},
+        {"XLIX", 49},
+        {"I I", -1},
+        {"MMMMX", 4010},
+        {"VX", 5},
+        {"\xC9", -1},
         // 3,000,000 thousands wrap at 32 bits
         {std::string(3000000, 'M'), static_cast<int>(3000000000LL - 4294967296LL)},
     };
@@ -132,9 +152,20 @@ TEST(NumberSystems, Hexadecimal)
         const char* text;
         int expected;
     } read[] = {
-        {"ff", 255},         {"FF", 255},   {"ffffffff", -1}, {"0x1F", 8479}, {"-1", 1},  {"123456789", 591751049},
-        {"", 0},             {"G", 16},     {"z", 35},        {"Z", 35},      {"7fffffff", INT_MAX},
-        {"80000000", INT_MIN}, {"100000000", 0}, {"1 2", 258},
+        {"ff", 255},
+        {"FF", 255},
+        {"ffffffff", -1},
+        {"0x1F", 8479},
+        {"-1", 1},
+        {"123456789", 591751049},
+        {"", 0},
+        {"G", 16},
+        {"z", 35},
+        {"Z", 35},
+        {"7fffffff", INT_MAX},
+        {"80000000", INT_MIN},
+        {"100000000", 0},
+        {"1 2", 258},
     };
     for (const auto& c : read) EXPECT_EQ(take(hextoint(c.text)), Int(c.expected)) << c.text;
     EXPECT_EQ(hextoint(nullptr), nullptr);
@@ -143,12 +174,22 @@ TEST(NumberSystems, Hexadecimal)
         int value, width;
         Text expected;
     } written[] = {
-        {255, 4, "00ff"},    {255, 0, "ff"},          {4096, 2, "1000"},        {255, -4, "ff00"},
-        {-1, 0, "ffffffff"}, {INT_MIN, 10, "0080000000"}, {0, 0, "0"},          {0, 3, "000"},
-        {255, 32767, std::string(32765, '0') + "ff"}, {255, -32767, "ff" + std::string(32765, '0')},
-        {255, 32768, std::nullopt},                   {255, INT_MIN, std::nullopt}, {255, INT_MAX, std::nullopt},
+        {255, 4, "00ff"},
+        {255, 0, "ff"},
+        {4096, 2, "1000"},
+        {255, -4, "ff00"},
+        {-1, 0, "ffffffff"},
+        {INT_MIN, 10, "0080000000"},
+        {0, 0, "0"},
+        {0, 3, "000"},
+        {255, 32767, std::string(32765, '0') + "ff"},
+        {255, -32767, "ff" + std::string(32765, '0')},
+        {255, 32768, std::nullopt},
+        {255, INT_MIN, std::nullopt},
+        {255, INT_MAX, std::nullopt},
     };
-    for (const auto& c : written) EXPECT_EQ(take(inttohex(&c.value, &c.width)), c.expected) << c.value << " " << c.width;
+    for (const auto& c : written)
+        EXPECT_EQ(take(inttohex(&c.value, &c.width)), c.expected) << c.value << " " << c.width;
     const int v = 1;
     EXPECT_EQ(inttohex(nullptr, &v), nullptr);
     EXPECT_EQ(inttohex(&v, nullptr), nullptr);
@@ -191,31 +232,59 @@ void expect_times(ISC_TIME* (*fn)(const double*), std::initializer_list<TimeCase
 TEST(TimeNotations, DecimalHours)
 {
     expect_hours(time2dectime, {
-        {ts(2010, 1, 1, 6, 30, 0), 6.5},         {ts(2010, 1, 1, 12, 30, 36), 12.51},
-        {ts(2010, 1, 1, 0, 0, 36), 0.01},        {ts(1900, 5, 5, 12, 30, 36), 12.51},
-        {ts(2010, 1, 1, 0, 0, 0), 0},            {ts(2010, 1, 1, 12, 0, 0, 5000), 12.000138888888889},
-        {ts(2010, 1, 1, 23, 59, 59, 9999), 23.999999972222223},
-        {ISC_TIMESTAMP{INT_MIN, 864000000}, 24}, {ISC_TIMESTAMP{0, 0xFFFFFFFF}, 119.30464708333334},
-    });
+                                   {ts(2010, 1, 1, 6, 30, 0), 6.5},
+                                   {ts(2010, 1, 1, 12, 30, 36), 12.51},
+                                   {ts(2010, 1, 1, 0, 0, 36), 0.01},
+                                   {ts(1900, 5, 5, 12, 30, 36), 12.51},
+                                   {ts(2010, 1, 1, 0, 0, 0), 0},
+                                   {ts(2010, 1, 1, 12, 0, 0, 5000), 12.000138888888889},
+                                   {ts(2010, 1, 1, 23, 59, 59, 9999), 23.999999972222223},
+                                   {ISC_TIMESTAMP{INT_MIN, 864000000}, 24},
+                                   {ISC_TIMESTAMP{0, 0xFFFFFFFF}, 119.30464708333334},
+                               });
     expect_times(dectime2time, {
-        {12.51, "12:30:36"},   {12.5, "12:30:00"},   {12.9999, "13:00:00"},   {0, "00:00:00"},
-        {6.5, "06:30:00"},     {0.01, "00:00:36"},   {23.99, "23:59:24"},     {23.9998, "23:59:59"},
-        {-0.0, "00:00:00"},    {23.9999, std::nullopt}, {24, std::nullopt},   {-0.1, std::nullopt},
-        {1e300, std::nullopt}, {NAN, std::nullopt},  {-INFINITY, std::nullopt},
-    });
+                                   {12.51, "12:30:36"},
+                                   {12.5, "12:30:00"},
+                                   {12.9999, "13:00:00"},
+                                   {0, "00:00:00"},
+                                   {6.5, "06:30:00"},
+                                   {0.01, "00:00:36"},
+                                   {23.99, "23:59:24"},
+                                   {23.9998, "23:59:59"},
+                                   {-0.0, "00:00:00"},
+                                   {23.9999, std::nullopt},
+                                   {24, std::nullopt},
+                                   {-0.1, std::nullopt},
+                                   {1e300, std::nullopt},
+                                   {NAN, std::nullopt},
+                                   {-INFINITY, std::nullopt},
+                               });
 }
 
 TEST(TimeNotations, IndustrialHours)
 {
     expect_hours(time2indtime, {
-        {ts(2010, 1, 1, 12, 1, 0), 12.01},   {ts(2010, 1, 1, 12, 2, 0), 12.03},  {ts(2010, 1, 1, 8, 15, 29), 8.25},
-        {ts(2010, 1, 1, 8, 15, 30), 8.26},   {ts(2010, 1, 1, 12, 59, 30), 13.0}, {ts(2010, 1, 1, 23, 59, 30), 24.0},
-        {ts(2010, 1, 1, 12, 3, 0), 12.05},   {ts(2010, 1, 1, 0, 0, 0), 0},       {ts(2010, 1, 1, 12, 30, 0), 12.5},
-    });
+                                   {ts(2010, 1, 1, 12, 1, 0), 12.01},
+                                   {ts(2010, 1, 1, 12, 2, 0), 12.03},
+                                   {ts(2010, 1, 1, 8, 15, 29), 8.25},
+                                   {ts(2010, 1, 1, 8, 15, 30), 8.26},
+                                   {ts(2010, 1, 1, 12, 59, 30), 13.0},
+                                   {ts(2010, 1, 1, 23, 59, 30), 24.0},
+                                   {ts(2010, 1, 1, 12, 3, 0), 12.05},
+                                   {ts(2010, 1, 1, 0, 0, 0), 0},
+                                   {ts(2010, 1, 1, 12, 30, 0), 12.5},
+                               });
     expect_times(indtime2time, {
-        {12.01, "12:01:00"}, {12.03, "12:02:00"}, {12.5, "12:30:00"}, {8.26, "08:16:00"},
-        {23.98, "23:59:00"}, {23.995, std::nullopt}, {24, std::nullopt}, {-1, std::nullopt}, {NAN, std::nullopt},
-    });
+                                   {12.01, "12:01:00"},
+                                   {12.03, "12:02:00"},
+                                   {12.5, "12:30:00"},
+                                   {8.26, "08:16:00"},
+                                   {23.98, "23:59:00"},
+                                   {23.995, std::nullopt},
+                                   {24, std::nullopt},
+                                   {-1, std::nullopt},
+                                   {NAN, std::nullopt},
+                               });
 }
 
 TEST(TimeNotations, IndustrialHoursGiveBackEveryWholeMinute)

@@ -128,8 +128,8 @@ struct EncodeCase {
 TEST(DateArith, DateEncoders)
 {
     const EncodeCase cases[] = {
-        {2010, 4, 31, 55317, std::nullopt},    // carried to 1 May
-        {2010, 2, 30, 55257, std::nullopt},    // 2 March
+        {2010, 4, 31, 55317, std::nullopt},  // carried to 1 May
+        {2010, 2, 30, 55257, std::nullopt},  // 2 March
         {2012, 2, 29, 55986, 55986},
         {2010, 2, 29, 55256, std::nullopt},
         {2010, 1, 1, 55197, 55197},
@@ -162,8 +162,10 @@ TEST(DateArith, TimestampAndTimeEncoders)
         std::optional<ISC_TIME> expected;
     };
     const TimeCase times[] = {
-        {23, 59, 59, 863990000}, {0, 0, 0, 0}, {12, 30, 0, 450000000},
-        {24, 0, 0, std::nullopt}, {12, 60, 0, std::nullopt}, {12, 0, 60, std::nullopt}, {-1, 0, 0, std::nullopt},
+        {23, 59, 59, 863990000},   {0, 0, 0, 0},
+        {12, 30, 0, 450000000},    {24, 0, 0, std::nullopt},
+        {12, 60, 0, std::nullopt}, {12, 0, 60, std::nullopt},
+        {-1, 0, 0, std::nullopt},
     };
     for (const auto& c : times) {
         EXPECT_EQ(take(encodetime(&c.h, &c.m, &c.s)), c.expected) << c.h << ':' << c.m << ':' << c.s;
@@ -203,9 +205,9 @@ TEST(DateArith, RealNumbersOfDays)
         {55197.50000001, "55197/432000009", "0/432000009"},  // ticks from the rounding
         {55197.0, "55197/0", "0/0"},
         {0.1, "0/86400000", "0/86400000"},
-        {-0.75, "-1/216000000", "0/216000000"},         // a negative fraction borrows a day
+        {-0.75, "-1/216000000", "0/216000000"},  // a negative fraction borrows a day
         {-2.0, "-2/0", "0/0"},
-        {55197.9999999999999, "55198/0", "0/0"},        // rounds up to a whole day
+        {55197.9999999999999, "55198/0", "0/0"},  // rounds up to a whole day
         {55197.99999999999, "55198/0", "0/0"},
         {-0.00000000001, "0/0", "0/0"},
         {1e7 + 0.5, "NULL", "0/432000000"},

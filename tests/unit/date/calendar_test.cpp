@@ -67,7 +67,7 @@ TEST(DateParts, DaysOfMonth)
 {
     struct {
         int month, year, expected;
-    } const cases[] = {{2, 1900, 28}, {2, 2000, 29}, {2, 2010, 28}, {2, 2012, 29}, {4, 2010, 30},
+    } const cases[] = {{2, 1900, 28},  {2, 2000, 29},  {2, 2010, 28},  {2, 2012, 29}, {4, 2010, 30},
                        {11, 2010, 30}, {12, 2010, 31}, {13, 2010, 31}, {0, 2010, 31}, {-5, 2010, 31}};
     for (const auto& c : cases) {
         EXPECT_EQ(take(daysofmonth(&c.month, &c.year)), c.expected) << c.month << "/" << c.year;
@@ -108,7 +108,7 @@ TEST(Weeks, TheThreeNumberings)
         {ts(2012, 12, 31, 10), 53, 1, 2013, 1, "201301", "201301"},
         {ts(2008, 12, 31), 53, 53, 2008, 1, "200853", "200901"},
         {ts(2009, 12, 31), 53, 52, 2009, 53, "200952", "200953"},
-        {ts(2000, 12, 31), 54, 1, 2001, 52, "200101", "200052"},   // leap year beginning on Saturday
+        {ts(2000, 12, 31), 54, 1, 2001, 52, "200101", "200052"},  // leap year beginning on Saturday
         {ts(2011, 1, 1), 1, 52, 2010, 52, "201052", "201052"},
         {ts(2015, 12, 31), 53, 52, 2015, 53, "201552", "201553"},
         {ts(2016, 1, 3), 2, 1, 2016, 53, "201601", "201553"},
@@ -165,8 +165,7 @@ TEST(Weeks, FirstAndLastDaysOfNumberedWeeks)
         {firstdaywoy, 1, 2017, "2017-01-01 00:00:00"}, {firstdaywoy, -1, 2010, "2009-12-13 00:00:00"},
         {firstdaykw, 1, 1900, "1900-01-01 00:00:00"},  {lastdaykw, 52, 1899, "1899-12-31 00:00:00"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(take(c.fn(&c.week, &c.year)), c.expected) << c.week << "/" << c.year;
+    for (const auto& c : cases) EXPECT_EQ(take(c.fn(&c.week, &c.year)), c.expected) << c.week << "/" << c.year;
 
     // Far outside the valid dates: no overflow, SQL NULL.
     for (const auto& [w, y] : {std::pair{INT_MAX, 2010}, {INT_MIN, 2010}, {1, INT_MAX}, {1, 10000}, {1, 0}})

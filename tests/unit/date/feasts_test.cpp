@@ -43,12 +43,11 @@ TEST(Feasts, EveryFeastOfEveryYearKeepsItsDistanceFromEasterSunday)
 {
     using Feast = ISC_TIMESTAMP* (*)(const int*);
     const std::pair<Feast, int> feasts[] = {
-        {ostermontag, 1},        {ostersamstag, -1},       {karfreitag, -2},   {gruendonnerstag, -3},
-        {palmsonntag, -7},       {aschermittwoch, -46},    {karnevalsdienstag, -47}, {rosenmontag, -48},
-        {weiberfastnacht, -52},  {himmelfahrt, 39},        {pfingstsonntag, 49},     {pfingstmontag, 50},
-        {fronleichnam, 60},
+        {ostermontag, 1},      {ostersamstag, -1},       {karfreitag, -2},   {gruendonnerstag, -3},  {palmsonntag, -7},
+        {aschermittwoch, -46}, {karnevalsdienstag, -47}, {rosenmontag, -48}, {weiberfastnacht, -52}, {himmelfahrt, 39},
+        {pfingstsonntag, 49},  {pfingstmontag, 50},      {fronleichnam, 60},
     };
-    for (int y = 1; y <= 9999; ++y) {   // take<ISC_TIMESTAMP>: the record itself, not its text
+    for (int y = 1; y <= 9999; ++y) {  // take<ISC_TIMESTAMP>: the record itself, not its text
         const auto easter = take<ISC_TIMESTAMP>(osterdatum(&y));
         ASSERT_TRUE(easter) << y;
         std::tm t{};
@@ -71,12 +70,11 @@ TEST(Feasts, EasterDates)
         {2000, "2000-04-23 00:00:00"}, {2285, "2285-03-22 00:00:00"}, {2038, "2038-04-25 00:00:00"},
         {1954, "1954-04-18 00:00:00"},  // 25 April moved to 18 April
         {1981, "1981-04-19 00:00:00"},  // 26 April moved to 19 April
-        {10, "2010-04-04 00:00:00"},    {80, "2080-04-07 00:00:00"},   {81, "1981-04-19 00:00:00"},
-        {99, "1999-04-04 00:00:00"},    {0, "2000-04-23 00:00:00"},    {-10, "1990-04-15 00:00:00"},
-        {2300, "2300-04-08 00:00:00"},  {9999, "9999-03-28 00:00:00"},
-        {1499, "1499-04-09 00:00:00"},  {1400, "1400-04-20 00:00:00"},  {1000, "1000-03-30 00:00:00"},
-        {325, "0325-04-19 00:00:00"},   {100, "0100-04-18 00:00:00"},   {1582, "1582-04-18 00:00:00"},
-        {1583, "1583-04-10 00:00:00"},
+        {10, "2010-04-04 00:00:00"},   {80, "2080-04-07 00:00:00"},   {81, "1981-04-19 00:00:00"},
+        {99, "1999-04-04 00:00:00"},   {0, "2000-04-23 00:00:00"},    {-10, "1990-04-15 00:00:00"},
+        {2300, "2300-04-08 00:00:00"}, {9999, "9999-03-28 00:00:00"}, {1499, "1499-04-09 00:00:00"},
+        {1400, "1400-04-20 00:00:00"}, {1000, "1000-03-30 00:00:00"}, {325, "0325-04-19 00:00:00"},
+        {100, "0100-04-18 00:00:00"},  {1582, "1582-04-18 00:00:00"}, {1583, "1583-04-10 00:00:00"},
     };
     for (const auto& [year, expected] : cases) EXPECT_EQ(take(osterdatum(&year)), expected) << year;
 }
@@ -85,13 +83,13 @@ TEST(Feasts, FeastsOf2010)
 {
     using Feast = std::function<ISC_TIMESTAMP*(const int*)>;
     const std::pair<Feast, const char*> cases[] = {
-        {osterdatum, "2010-04-04 00:00:00"},        {ostermontag, "2010-04-05 00:00:00"},
-        {ostersamstag, "2010-04-03 00:00:00"},      {karfreitag, "2010-04-02 00:00:00"},
-        {gruendonnerstag, "2010-04-01 00:00:00"},   {palmsonntag, "2010-03-28 00:00:00"},
-        {aschermittwoch, "2010-02-17 00:00:00"},    {karnevalsdienstag, "2010-02-16 00:00:00"},
-        {rosenmontag, "2010-02-15 00:00:00"},       {weiberfastnacht, "2010-02-11 00:00:00"},
-        {himmelfahrt, "2010-05-13 00:00:00"},       {pfingstsonntag, "2010-05-23 00:00:00"},
-        {pfingstmontag, "2010-05-24 00:00:00"},     {fronleichnam, "2010-06-03 00:00:00"},
+        {osterdatum, "2010-04-04 00:00:00"},      {ostermontag, "2010-04-05 00:00:00"},
+        {ostersamstag, "2010-04-03 00:00:00"},    {karfreitag, "2010-04-02 00:00:00"},
+        {gruendonnerstag, "2010-04-01 00:00:00"}, {palmsonntag, "2010-03-28 00:00:00"},
+        {aschermittwoch, "2010-02-17 00:00:00"},  {karnevalsdienstag, "2010-02-16 00:00:00"},
+        {rosenmontag, "2010-02-15 00:00:00"},     {weiberfastnacht, "2010-02-11 00:00:00"},
+        {himmelfahrt, "2010-05-13 00:00:00"},     {pfingstsonntag, "2010-05-23 00:00:00"},
+        {pfingstmontag, "2010-05-24 00:00:00"},   {fronleichnam, "2010-06-03 00:00:00"},
     };
     const int year = 2010;
     for (const auto& [fn, expected] : cases) EXPECT_EQ(take(fn(&year)), expected) << expected;

@@ -18,9 +18,14 @@ using Text = std::optional<std::string>;
 TEST(Periods, SecondsToText)
 {
     const std::pair<int, const char*> cases[] = {
-        {3725, "01:02:05"},          {-90061, "-01:01:01:01"},     {0, "00:00:00"},
-        {100 * 86400, "100:00:00:00"}, {86400, "01:00:00:00"},     {-59, "-00:00:59"},
-        {INT_MAX, "24855:03:14:07"}, {INT_MIN, "-24855:03:14:08"},
+        {3725, "01:02:05"},
+        {-90061, "-01:01:01:01"},
+        {0, "00:00:00"},
+        {100 * 86400, "100:00:00:00"},
+        {86400, "01:00:00:00"},
+        {-59, "-00:00:59"},
+        {INT_MAX, "24855:03:14:07"},
+        {INT_MIN, "-24855:03:14:08"},
     };
     for (const auto& [seconds, text] : cases) EXPECT_EQ(take(seconds2period(&seconds)), text) << seconds;
 }
@@ -35,7 +40,7 @@ TEST(Periods, TextToSeconds)
         {"-0:00:00", 0},
         {"24855:03:14:07", INT_MAX},
         {"-24855:03:14:08", INT_MIN},
-        {"24855:03:14:08", std::nullopt},     // one past 32 bits
+        {"24855:03:14:08", std::nullopt},  // one past 32 bits
         {"0:0:99999999999999999999", std::nullopt},
         {"1:2", std::nullopt},
         {"1:-2:3", std::nullopt},
@@ -81,7 +86,7 @@ TEST(Periods, TwelveHourClockTimes)
         {"11:59:59 PM", (23 * 3600 + 59 * 60 + 59) * 10000u},
         {"12:00 PM", 12 * 3600 * 10000u},
         {"0:15 am", (12 * 3600 + 15 * 60) * 10000u},  // only capitals mark the morning
-        {"7::30 AM", (7 * 3600 + 30) * 10000u},        // the second colon follows at once
+        {"7::30 AM", (7 * 3600 + 30) * 10000u},  // the second colon follows at once
         {"7:", 19 * 3600 * 10000u},
         {"7:30:", (19 * 3600 + 30 * 60) * 10000u},
         // Minutes and seconds are carried as written, and the time stays within the day.
@@ -134,13 +139,12 @@ TEST(IndustrialMinutes, ClampedToDailyLimits)
         {ts(2010, 1, 1, 17, 45), ts(2010, 1, 1, 7, 30), 1, 1, 900},  // order does not matter
         {ts(2010, 1, 1, 7, 30), ts(2010, 1, 1, 17, 45), 0, 1, 950},
         {ts(2010, 1, 1, 7, 30), ts(2010, 1, 1, 17, 45), 1, 2, 975},
-        {ts(2010, 1, 1, 7, 30, 30), ts(2010, 1, 1, 9), 1, 1, 100},   // the seconds of the start stay
-        {ts(2010, 1, 1, 9), ts(2010, 1, 3, 18), 1, 1, 5600},          // days between count whole
+        {ts(2010, 1, 1, 7, 30, 30), ts(2010, 1, 1, 9), 1, 1, 100},  // the seconds of the start stay
+        {ts(2010, 1, 1, 9), ts(2010, 1, 3, 18), 1, 1, 5600},  // days between count whole
     };
     const ISC_TIMESTAMP earliest_ts{0, earliest}, latest_ts{55000, latest};
     for (const auto& c : cases) {
-        EXPECT_EQ(take(indminutesbetweenthr(&c.a, &c.b, &earliest, &c.clamp_start, &latest, &c.clamp_end)),
-                  c.expected);
+        EXPECT_EQ(take(indminutesbetweenthr(&c.a, &c.b, &earliest, &c.clamp_start, &latest, &c.clamp_end)), c.expected);
         EXPECT_EQ(take(indminutesbetweenthrib(&c.a, &c.b, &earliest_ts, &c.clamp_start, &latest_ts, &c.clamp_end)),
                   c.expected);
     }

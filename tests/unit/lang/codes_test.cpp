@@ -28,9 +28,9 @@ TEST(Languages, DecodeLanguage)
         const char* code;
         int number;
     } cases[] = {
-        {"us", 0}, {"Us", 0}, {"US", 0}, {"uk", 0}, {"UK", 0}, {"de", 1}, {"DE", 1}, {"de-", 1},
-        {"de_DE.UTF-8", 1}, {"fr", 2}, {"V1", 17}, {"w2", 28}, {"lu", 27}, {"d", -1}, {"", -1},
-        {"xx", -1}, {"en", -1}, {"sv", -1}, {"da", -1},
+        {"us", 0},  {"Us", 0},          {"US", 0},  {"uk", 0},  {"UK", 0},  {"de", 1},  {"DE", 1},
+        {"de-", 1}, {"de_DE.UTF-8", 1}, {"fr", 2},  {"V1", 17}, {"w2", 28}, {"lu", 27}, {"d", -1},
+        {"", -1},   {"xx", -1},         {"en", -1}, {"sv", -1}, {"da", -1},
     };
     for (const auto& c : cases) EXPECT_EQ(c.number, decode_language(c.code)) << c.code;
     EXPECT_EQ(-1, decode_language(nullptr));
@@ -55,15 +55,19 @@ public:
         for (auto [name, value] : {std::pair{"LC_ALL", lc_all}, {"LC_TIME", lc_time}, {"LANG", lang}}) {
             const char* old = std::getenv(name);
             saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
-            if (value) setenv(name, value, 1);
-            else unsetenv(name);
+            if (value)
+                setenv(name, value, 1);
+            else
+                unsetenv(name);
         }
     }
     ~Environment()
     {
         for (const auto& [name, value] : saved_) {
-            if (value) setenv(name, value->c_str(), 1);
-            else unsetenv(name);
+            if (value)
+                setenv(name, value->c_str(), 1);
+            else
+                unsetenv(name);
         }
     }
 
@@ -97,10 +101,10 @@ TEST(Languages, ProcessLanguageFromEnvironment)
         {"en_US.UTF-8", "de_DE", nullptr, "us"},  // the first value set decides, known or not
         {"C", nullptr, nullptr, "us"},
         {"POSIX", nullptr, nullptr, "us"},
-        {"DE", nullptr, nullptr, "us"},           // compared without folding case
+        {"DE", nullptr, nullptr, "us"},  // compared without folding case
         {"sv_SE", nullptr, nullptr, "us"},
-        {"d", nullptr, nullptr, "us"},            // a single letter is no code
-        {"k-", nullptr, nullptr, "us"},           // nor two characters that straddle codes
+        {"d", nullptr, nullptr, "us"},  // a single letter is no code
+        {"k-", nullptr, nullptr, "us"},  // nor two characters that straddle codes
         {"", "", "", "us"},
     };
     for (const auto& c : cases)

@@ -44,13 +44,13 @@ TEST(NullSubstitution, ChosenByTheFirstArgument)
         int i;
         const char* s;
     } cases[] = {
-        {"x", true, true, 1.5, 1, "a"},     {nullptr, true, true, 2.5, 2, "b"},
-        {"x", false, true, 0.0, 0, ""},     {nullptr, true, false, 0.0, 0, ""},
-        {"", true, false, 1.5, 1, "a"},     {nullptr, false, false, 0.0, 0, ""},
+        {"x", true, true, 1.5, 1, "a"},     {nullptr, true, true, 2.5, 2, "b"}, {"x", false, true, 0.0, 0, ""},
+        {nullptr, true, false, 0.0, 0, ""}, {"", true, false, 1.5, 1, "a"},     {nullptr, false, false, 0.0, 0, ""},
         {"x", false, false, 0.0, 0, ""},
     };
     for (const auto& c : cases) {
-        const std::string label = std::string(c.x ? "x" : "NULL") + (c.a_present ? " a" : " NULL") + (c.b_present ? " b" : " NULL");
+        const std::string label =
+            std::string(c.x ? "x" : "NULL") + (c.a_present ? " a" : " NULL") + (c.b_present ? " b" : " NULL");
         EXPECT_EQ(take(dnvl2(c.x, c.a_present ? &d1 : nullptr, c.b_present ? &d2 : nullptr)), c.d) << label;
         EXPECT_EQ(take(invl2(c.x, c.a_present ? &i1 : nullptr, c.b_present ? &i2 : nullptr)), c.i) << label;
         EXPECT_EQ(take(snvl2(c.x, c.a_present ? "a" : nullptr, c.b_present ? "b" : nullptr)), Text(c.s)) << label;
@@ -63,22 +63,42 @@ TEST(ConditionalValue, Operators)
         const char *a, *op, *b;
         bool holds;
     } cases[] = {
-        {"abc", "<", "abd", true},   {"abc", ">", "abd", false},  {"abc", "=", "abc", true},  {"abc", "<>", "abc", false},
-        {"abc", "<=", "abc", true},  {"abc", ">=", "abd", false}, {"10", "<", "9", true},     {"a", "<", "\xE4", true},
-        {"Abc", "=", "abc", false},  {"", "<", "a", true},
-        {"10", "n<", "9", false},    {"10", "n>", "9", true},     {"1.00000001", "n=", "1", true},
-        {"abc", "n=", "0", true},    {"nan", "n<>", "nan", true}, {"nan", "n=", "nan", false},
-        {"nan", "n<", "1", false},   {"nan", "n>=", "1", false},  {"5", "n<=", "5", true},    {"5", "n>=", "6", false},
-        {" 0x10", "n=", "16", true}, {"-inf", "n<", "-1e308", false},  // both -infinity as floats
+        {"abc", "<", "abd", true},
+        {"abc", ">", "abd", false},
+        {"abc", "=", "abc", true},
+        {"abc", "<>", "abc", false},
+        {"abc", "<=", "abc", true},
+        {"abc", ">=", "abd", false},
+        {"10", "<", "9", true},
+        {"a", "<", "\xE4", true},
+        {"Abc", "=", "abc", false},
+        {"", "<", "a", true},
+        {"10", "n<", "9", false},
+        {"10", "n>", "9", true},
+        {"1.00000001", "n=", "1", true},
+        {"abc", "n=", "0", true},
+        {"nan", "n<>", "nan", true},
+        {"nan", "n=", "nan", false},
+        {"nan", "n<", "1", false},
+        {"nan", "n>=", "1", false},
+        {"5", "n<=", "5", true},
+        {"5", "n>=", "6", false},
+        {" 0x10", "n=", "16", true},
+        {"-inf", "n<", "-1e308", false},  // both -infinity as floats
         {"1e39", "n=", "1e40", true},
         {"3.4028235e38", "n=", "3.4028234663852886e38", true},  // still the largest float
-        {"3.4028235677973366e38", "n=", "inf", true},           // half a unit beyond: infinity
-        {"-1e39", "n<", "-3.4e38", true},  {"1,5", "n=", "1", true},
-        {"a", "==", "a", false},     {"a", "n", "a", false},      {"a", "", "a", false},     {"a", "n==", "a", false},
+        {"3.4028235677973366e38", "n=", "inf", true},  // half a unit beyond: infinity
+        {"-1e39", "n<", "-3.4e38", true},
+        {"1,5", "n=", "1", true},
+        {"a", "==", "a", false},
+        {"a", "n", "a", false},
+        {"a", "", "a", false},
+        {"a", "n==", "a", false},
         {"a", "= ", "a", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(take(aif(c.a, c.op, c.b, "yes", "no")), Text(c.holds ? "yes" : "no")) << c.a << " " << c.op << " " << c.b;
+        EXPECT_EQ(take(aif(c.a, c.op, c.b, "yes", "no")), Text(c.holds ? "yes" : "no"))
+            << c.a << " " << c.op << " " << c.b;
 }
 
 TEST(ConditionalValue, AnyNullIsNull)

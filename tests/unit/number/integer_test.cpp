@@ -70,9 +70,15 @@ TEST(IntegerFunctions, OfOneInteger)
         int* (*fn)(const int*);
         int a, expected;
     } cases[] = {
-        {"not", f_bin_not, 0, -1},       {"not", f_bin_not, INT_MIN, INT_MAX}, {"evenodd", evenodd, -3, 0},
-        {"evenodd", evenodd, 0, 1},      {"evenodd", evenodd, INT_MIN, 1},     {"evenodd", evenodd, 7, 0},
-        {"abs", integerabs, -5, 5},      {"abs", integerabs, 5, 5},            {"abs", integerabs, INT_MIN, INT_MIN},
+        {"not", f_bin_not, 0, -1},
+        {"not", f_bin_not, INT_MIN, INT_MAX},
+        {"evenodd", evenodd, -3, 0},
+        {"evenodd", evenodd, 0, 1},
+        {"evenodd", evenodd, INT_MIN, 1},
+        {"evenodd", evenodd, 7, 0},
+        {"abs", integerabs, -5, 5},
+        {"abs", integerabs, 5, 5},
+        {"abs", integerabs, INT_MIN, INT_MIN},
         {"abs", integerabs, -INT_MAX, INT_MAX},
     };
     for (const auto& c : cases) EXPECT_EQ(take(c.fn(&c.a)), c.expected) << c.name << " " << c.a;
@@ -82,7 +88,7 @@ TEST(IntegerFunctions, SetBit)
 {
     const struct {
         int value, bit, state, expected;
-    } cases[] = {{0, 31, 1, INT_MIN}, {5, 0, 0, 4}, {5, 32, 1, 5}, {5, 1, 2, 5}, {5, -1, 1, 5},
+    } cases[] = {{0, 31, 1, INT_MIN}, {5, 0, 0, 4}, {5, 32, 1, 5},        {5, 1, 2, 5}, {5, -1, 1, 5},
                  {5, 1, 1, 7},        {5, 2, 1, 5}, {-1, 31, 0, INT_MAX}, {5, 1, -1, 5}};
     for (const auto& c : cases)
         EXPECT_EQ(take(r_setbit(&c.value, &c.bit, &c.state)), c.expected) << c.value << " " << c.bit << " " << c.state;
@@ -108,8 +114,8 @@ TEST(IntegerFunctions, OfDoubles)
         DD fn;
         double a, b, expected;
     } cases[] = {
-        {"minnum", minnum, 1, 2, 1},       {"minnum", minnum, 2, 1, 1},       {"minnum", minnum, 0.0, -0.0, 0.0},
-        {"minnum", minnum, nan, 3, 3},     {"maxnum", maxnum, 1, 2, 2},       {"maxnum", maxnum, 2, 1, 2},
+        {"minnum", minnum, 1, 2, 1},         {"minnum", minnum, 2, 1, 1},   {"minnum", minnum, 0.0, -0.0, 0.0},
+        {"minnum", minnum, nan, 3, 3},       {"maxnum", maxnum, 1, 2, 2},   {"maxnum", maxnum, 2, 1, 2},
         {"maxnum", maxnum, -0.0, 0.0, -0.0}, {"maxnum", maxnum, nan, 3, 3},
     };
     for (const auto& c : cases) {

@@ -15,12 +15,25 @@ TEST(CommercialRounding, HalfAwayFromZeroWithTolerance)
         int places;
         double expected;
     } const cases[] = {
-        {2.675, 2, 2.68},     {1.005, 2, 1.01},       {2.5, 0, 3.0},         {-2.5, 0, -3.0},
-        {-0.5, 0, -1.0},      {1234.5678, -2, 1200.0}, {1234.5678, -3, 1000.0}, {0.49, 0, 0.0},
-        {2.674, 2, 2.67},     {-2.675, 2, -2.68},     {0.125, 2, 0.13},      {1e-20, 2, 0.0},
-        {123.456, 0, 123.0},  {0.0, 0, 0.0},          {1.0000000005, 9, 1.000000001},
+        {2.675, 2, 2.68},
+        {1.005, 2, 1.01},
+        {2.5, 0, 3.0},
+        {-2.5, 0, -3.0},
+        {-0.5, 0, -1.0},
+        {1234.5678, -2, 1200.0},
+        {1234.5678, -3, 1000.0},
+        {0.49, 0, 0.0},
+        {2.674, 2, 2.67},
+        {-2.675, 2, -2.68},
+        {0.125, 2, 0.13},
+        {1e-20, 2, 0.0},
+        {123.456, 0, 123.0},
+        {0.0, 0, 0.0},
+        {1.0000000005, 9, 1.000000001},
         // beyond ten places the tolerance shrinks: exact values stay where they are
-        {0.0, 14, 0.0},       {2.5, 14, 2.5},         {0.1234567890125, 12, 0.123456789013},
+        {0.0, 14, 0.0},
+        {2.5, 14, 2.5},
+        {0.1234567890125, 12, 0.123456789013},
         {1e300, 15, 1e300},
     };
     for (const auto& c : cases)
@@ -103,9 +116,15 @@ TEST(Rounding, CashAndSteps)
 
     const struct {
         double value, step, expected;
-    } steps[] = {{7.4, 5, 5}, {7.5, 5, 10}, {-7.5, 5, -5}, {1.2345, 0.05, 1.25}, {123.0, 0, 0}, {7.5, -5, 5},
+    } steps[] = {{7.4, 5, 5},
+                 {7.5, 5, 10},
+                 {-7.5, 5, -5},
+                 {1.2345, 0.05, 1.25},
+                 {123.0, 0, 0},
+                 {7.5, -5, 5},
                  // quotients beyond the doubles: the value is already on the grid
-                 {1, 5e-324, 1}, {-1e308, 0.001, -1e308}};
+                 {1, 5e-324, 1},
+                 {-1e308, 0.001, -1e308}};
     for (const auto& c : steps) EXPECT_EQ(take(roundfloat(&c.value, &c.step)), c.expected) << c.value << " " << c.step;
 }
 
@@ -115,9 +134,16 @@ TEST(Rounding, IntegerConversions)
         double value;
         int round, truncate;
     } cases[] = {
-        {0.49999999999999994, 0, 0}, {2.5, 3, 2}, {-2.5, -3, -2}, {-0.5, -1, 0}, {2147483647.4, INT_MAX, INT_MAX},
-        {2147483647.5, INT_MIN, INT_MAX}, {-2147483648.5, INT_MIN, INT_MIN}, {1e300, INT_MIN, INT_MIN},
-        {std::nan(""), INT_MIN, INT_MIN}, {-INFINITY, INT_MIN, INT_MIN},
+        {0.49999999999999994, 0, 0},
+        {2.5, 3, 2},
+        {-2.5, -3, -2},
+        {-0.5, -1, 0},
+        {2147483647.4, INT_MAX, INT_MAX},
+        {2147483647.5, INT_MIN, INT_MAX},
+        {-2147483648.5, INT_MIN, INT_MIN},
+        {1e300, INT_MIN, INT_MIN},
+        {std::nan(""), INT_MIN, INT_MIN},
+        {-INFINITY, INT_MIN, INT_MIN},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(take(f_round(&c.value)), c.round) << c.value;
@@ -131,8 +157,8 @@ TEST(Rounding, FloorCeilingFractionPercent)
         D fn;
         double value, expected;
     } cases[] = {
-        {f_floor, -3.5, -4}, {f_floor, 3.5, 3}, {f_ceiling, -3.5, -3}, {f_ceiling, 3.2, 4},
-        {f_frac, -3.75, -0.75}, {f_frac, 3.75, 0.75}, {f_frac, -0.0, 0.0}, {f_frac, 5, 0},
+        {f_floor, -3.5, -4},    {f_floor, 3.5, 3},    {f_ceiling, -3.5, -3}, {f_ceiling, 3.2, 4},
+        {f_frac, -3.75, -0.75}, {f_frac, 3.75, 0.75}, {f_frac, -0.0, 0.0},   {f_frac, 5, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(take(c.fn(&c.value)), c.expected) << c.value;
     const double nan = std::nan("");
@@ -158,7 +184,9 @@ TEST(MoneyTexts, FixedPointWithSeparators)
     EXPECT_EQ(lang(2.675, 2, ".", ""), "2.68");
     EXPECT_EQ(lang(-12.5, 1, "", ""), "-125");
     EXPECT_EQ(lang(123, 2, " dot ", "__"), "123 dot 00");
-    EXPECT_EQ(lang(1234, 0, ",", "\xC2\xA0"), "1\xC2\xA0" "234");
+    EXPECT_EQ(lang(1234, 0, ",", "\xC2\xA0"),
+              "1\xC2\xA0"
+              "234");
     EXPECT_EQ(lang(-1000000, 0, ",", "."), "-1.000.000");
     EXPECT_EQ(lang(999, 0, ",", "."), "999");
     EXPECT_EQ(lang(1e300, 0, ",", ".")->size(), 301u + 100u);

@@ -23,19 +23,32 @@ constexpr double kPi = 3.141592653589793;
 TEST(Transcendental, ExactValues)
 {
     const Case cases[] = {
-        {"arccos_deg", arccos_deg, -1, 180},     {"arccos_deg", arccos_deg, 1, 0},
-        {"arcsin_rad", arcsin_rad, 1, kPi / 2},  {"arcsin_deg", arcsin_deg, 1, 90},
-        {"arctan_deg", arctan_deg, 1, 45},       {"arccos_rad", arccos_rad, -1, kPi},
-        {"f_exp", f_exp, 0, 1},                  {"f_ln", f_ln, 1, 0},
-        {"f_log10", f_log10, 1000, 3},           {"f_sqrt", f_sqrt, 2.25, 1.5},
-        {"sinhyp", sinhyp, 0, 0},                {"coshyp", coshyp, 0, 1},
-        {"tanhyp", tanhyp, 0, 0},                {"arsinh", arsinh, 0, 0},
-        {"arcosh", arcosh, 1, 0},                {"artanh", artanh, 0, 0},
-        {"sin_rad", sin_rad, 0, 0},              {"cos_rad", cos_rad, 0, 1},
-        {"tan_rad", tan_rad, 0, 0},              {"cot_rad", cot_rad, 0, INFINITY},
-        {"sin_deg", sin_deg, 90, 1},             {"cos_deg", cos_deg, 0, 1},
-        {"arctan_rad", arctan_rad, 0, 0},        {"arccot_rad", arccot_rad, 0, INFINITY},
-        {"f_ln", f_ln, 0, -INFINITY},            {"cot_deg", cot_deg, 0, INFINITY},
+        {"arccos_deg", arccos_deg, -1, 180},
+        {"arccos_deg", arccos_deg, 1, 0},
+        {"arcsin_rad", arcsin_rad, 1, kPi / 2},
+        {"arcsin_deg", arcsin_deg, 1, 90},
+        {"arctan_deg", arctan_deg, 1, 45},
+        {"arccos_rad", arccos_rad, -1, kPi},
+        {"f_exp", f_exp, 0, 1},
+        {"f_ln", f_ln, 1, 0},
+        {"f_log10", f_log10, 1000, 3},
+        {"f_sqrt", f_sqrt, 2.25, 1.5},
+        {"sinhyp", sinhyp, 0, 0},
+        {"coshyp", coshyp, 0, 1},
+        {"tanhyp", tanhyp, 0, 0},
+        {"arsinh", arsinh, 0, 0},
+        {"arcosh", arcosh, 1, 0},
+        {"artanh", artanh, 0, 0},
+        {"sin_rad", sin_rad, 0, 0},
+        {"cos_rad", cos_rad, 0, 1},
+        {"tan_rad", tan_rad, 0, 0},
+        {"cot_rad", cot_rad, 0, INFINITY},
+        {"sin_deg", sin_deg, 90, 1},
+        {"cos_deg", cos_deg, 0, 1},
+        {"arctan_rad", arctan_rad, 0, 0},
+        {"arccot_rad", arccot_rad, 0, INFINITY},
+        {"f_ln", f_ln, 0, -INFINITY},
+        {"cot_deg", cot_deg, 0, INFINITY},
     };
     for (const auto& c : cases) EXPECT_EQ(take(c.fn(&c.x)), c.expected) << c.name << " " << c.x;
 }
@@ -63,12 +76,12 @@ TEST(Transcendental, WithinRounding)
 TEST(Transcendental, OutsideTheDomainIsNull)
 {
     const Case cases[] = {
-        {"arccos_deg", arccos_deg, 1.5, 0},  {"arccos_deg", arccos_deg, -1.0000000000000002, 0},
-        {"arcsin_deg", arcsin_deg, 2, 0},    {"arcsin_rad", arcsin_rad, -1.5, 0},
-        {"arccos_rad", arccos_rad, 1.5, 0},  {"artanh", artanh, 1, 0},
-        {"artanh", artanh, -1, 0},           {"arcoth", arcoth, 1, 0},
-        {"arcoth", arcoth, -1, 0},           {"arcoth", arcoth, 0.5, 0},
-        {"arcosh", arcosh, 0.5, 0},          {"cothyp", cothyp, 0, 0},
+        {"arccos_deg", arccos_deg, 1.5, 0}, {"arccos_deg", arccos_deg, -1.0000000000000002, 0},
+        {"arcsin_deg", arcsin_deg, 2, 0},   {"arcsin_rad", arcsin_rad, -1.5, 0},
+        {"arccos_rad", arccos_rad, 1.5, 0}, {"artanh", artanh, 1, 0},
+        {"artanh", artanh, -1, 0},          {"arcoth", arcoth, 1, 0},
+        {"arcoth", arcoth, -1, 0},          {"arcoth", arcoth, 0.5, 0},
+        {"arcosh", arcosh, 0.5, 0},         {"cothyp", cothyp, 0, 0},
         {"cothyp", cothyp, -0.0, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(c.fn(&c.x), nullptr) << c.name << " " << c.x;

@@ -59,7 +59,8 @@ TEST(NumInWords, LargestValueFitsTheWorkingText)
 TEST(NumInWords, NoWordsForSignsAndSpecialValues)
 {
     const double inf = std::numeric_limits<double>::infinity();
-    for (double v : {-1.0, -1e-12, 1e20, 1e300, inf, -inf, std::nan("")}) EXPECT_EQ(std::nullopt, words(v, 2, "de")) << v;
+    for (double v : {-1.0, -1e-12, 1e20, 1e300, inf, -inf, std::nan("")})
+        EXPECT_EQ(std::nullopt, words(v, 2, "de")) << v;
     const double v = 1;
     const int p = 0;
     EXPECT_EQ(std::nullopt, take(numinwords(nullptr, &p, "de")));

@@ -77,17 +77,31 @@ TEST(CaseTables, Windows1251Transliteration)
     const struct {
         int byte;
         char letter;
-    } cases[] = {{0xC0, 'A'}, {0xC6, 'J'}, {0xC9, 'J'}, {0xD5, 'H'}, {0xD6, 'C'}, {0xD7, 'C'}, {0xD9, 'S'},
-                 {0xDA, '_'}, {0xDB, 'I'}, {0xDC, '_'}, {0xDF, 'J'}, {0xE0, 'a'}, {0xF9, 's'}, {0xFA, '_'},
-                 {0xFC, '_'}, {0xFF, 'j'}, {0xA8, 'E'}, {0xAA, 'E'}, {0xAF, 'I'}, {0xB2, 'I'}, {0xB8, 'e'},
-                 {0xBA, 'e'}, {0xB3, 'i'}, {0xBF, 'i'}, {'Q', 'Q'}, {0xA2, static_cast<char>(0xA2)}, {0, 0}};
+    } cases[] = {{0xC0, 'A'}, {0xC6, 'J'},
+                 {0xC9, 'J'}, {0xD5, 'H'},
+                 {0xD6, 'C'}, {0xD7, 'C'},
+                 {0xD9, 'S'}, {0xDA, '_'},
+                 {0xDB, 'I'}, {0xDC, '_'},
+                 {0xDF, 'J'}, {0xE0, 'a'},
+                 {0xF9, 's'}, {0xFA, '_'},
+                 {0xFC, '_'}, {0xFF, 'j'},
+                 {0xA8, 'E'}, {0xAA, 'E'},
+                 {0xAF, 'I'}, {0xB2, 'I'},
+                 {0xB8, 'e'}, {0xBA, 'e'},
+                 {0xB3, 'i'}, {0xBF, 'i'},
+                 {'Q', 'Q'},  {0xA2, static_cast<char>(0xA2)},
+                 {0, 0}};
     for (const auto& c : cases) EXPECT_EQ(latin_win1251[c.byte], static_cast<unsigned char>(c.letter)) << c.byte;
 }
 
 TEST(CaseMapping, WholeStringsThroughTheTables)
 {
     expect_texts({
-        {"upper", upper, "stra\xDF" "e \xE9\xFC", "STRA\xDF" "E \xC9\xDC"},
+        {"upper", upper,
+         "stra\xDF"
+         "e \xE9\xFC",
+         "STRA\xDF"
+         "E \xC9\xDC"},
         {"upper", upper, "\xFF\xF0\xB5", "\xFF\xF0\xB5"},
         {"upper", upper, "", ""},
         {"lower", lower, "\xC0\xD0 ABC", "\xE0\xD0 abc"},
@@ -120,11 +134,19 @@ TEST(CaseMapping, ProperCaseStartsEachWordWithACapital)
 {
     expect_texts({
         {"propercase", propercase, "hELLO wORLD", "Hello World"},
-        {"propercase", propercase, "\xC9" "COLE", "\xC9" "cole"},
+        {"propercase", propercase,
+         "\xC9"
+         "COLE",
+         "\xC9"
+         "cole"},
         {"propercase", propercase, "jean-luc o'neil", "Jean-Luc O'Neil"},
         {"propercase", propercase, "3RD", "3rd"},
         // Every byte from 0xC0 is a word character, × and ÷ included.
-        {"propercase", propercase, "a\xD7" "B \xE0\xF7X", "A\xD7" "b \xC0\xF7x"},
+        {"propercase", propercase,
+         "a\xD7"
+         "B \xE0\xF7X",
+         "A\xD7"
+         "b \xC0\xF7x"},
         {"propercase", propercase, "", ""},
     });
 }
@@ -135,7 +157,8 @@ TEST(CaseMapping, CollateBrReplacesAccentedLettersByCapitals)
         {"collatebr", collatebr, "A\xE7\xE3o", "ACAo"},
         {"collatebr", collatebr, "S\xE3o Paulo", "SAo Paulo"},
         {"collatebr", collatebr, "\xC0\xE5\xC7\xE8\xCF\xF1\xD2\xF6\xD9\xFC\xDD\xFD\xFF", "AACEINOOUUYYY"},
-        {"collatebr", collatebr, "\xC6\xE6\xD0\xF0\xD7\xF7\xD8\xF8\xDE\xFE\xDF", "\xC6\xE6\xD0\xF0\xD7\xF7\xD8\xF8\xDE\xFE\xDF"},
+        {"collatebr", collatebr, "\xC6\xE6\xD0\xF0\xD7\xF7\xD8\xF8\xDE\xFE\xDF",
+         "\xC6\xE6\xD0\xF0\xD7\xF7\xD8\xF8\xDE\xFE\xDF"},
     });
 }
 
@@ -146,7 +169,9 @@ TEST(CaseMapping, KeyUpKeepsCapitalsAndDigitsUpToMax)
         int max;
         const char* expected;
     } cases[] = {
-        {"\xC6r\xF8 Stra\xDF" "e", 20, "AEROESTRASSE"},
+        {"\xC6r\xF8 Stra\xDF"
+         "e",
+         20, "AEROESTRASSE"},
         {"\xC6", 1, "A"},
         {"\xDF", 1, "S"},
         {"\xC6r\xF8", 4, "AERO"},

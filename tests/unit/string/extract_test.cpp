@@ -93,7 +93,14 @@ TEST(Extract, StrRmReverseAndLength)
         {"strrm at length", [] { return strrm("abc", n(3)); }, "abc"},
         {"strrm negative", [] { return strrm("abc", n(-1)); }, "abc"},
         {"strrm empty", [] { return strrm("", n(0)); }, std::nullopt},
-        {"reverse", [] { return reverse("ab\xE9" "c"); }, "c\xE9" "ba"},
+        {"reverse",
+         [] {
+             return reverse(
+                 "ab\xE9"
+                 "c");
+         },
+         "c\xE9"
+         "ba"},
         {"reverse empty", [] { return reverse(""); }, ""},
     });
     EXPECT_EQ(take(stringlength("")), 0);

@@ -108,7 +108,11 @@ TEST(Trim, WhiteSpaceOfTheCLocale)
         {"rtrim one", rtrim, "a", "a"},
         {"rtrim blanks", rtrim, "\t\t", ""},
         // The no-break space is not white space in the C locale.
-        {"nbsp stays", lrtrim, "\xA0" "a\xA0", "\xA0" "a\xA0"},
+        {"nbsp stays", lrtrim,
+         "\xA0"
+         "a\xA0",
+         "\xA0"
+         "a\xA0"},
     };
     for (const auto& c : cases) EXPECT_EQ(take(c.fn(c.s)), std::string(c.expected)) << c.name;
 }
@@ -120,8 +124,8 @@ TEST(Trim, RepeatTrimCollapsesRunsOfOneCharacter)
         const char* c;
         const char* expected;
     } cases[] = {
-        {"a,,b,,,c", ",", "a,b,c"}, {"xxa", "x", "xa"},   {"abc", "", "abc"},   {"abc", nullptr, "abc"},
-        {"aabb", "b,", "aab"},      {",,,", ",", ","},    {"", ",", ""},        {"a,b", ",", "a,b"},
+        {"a,,b,,,c", ",", "a,b,c"}, {"xxa", "x", "xa"}, {"abc", "", "abc"}, {"abc", nullptr, "abc"},
+        {"aabb", "b,", "aab"},      {",,,", ",", ","},  {"", ",", ""},      {"a,b", ",", "a,b"},
     };
     for (const auto& c : cases) EXPECT_EQ(take(repeattrim(c.s, c.c)), std::string(c.expected)) << c.s;
 }

@@ -32,7 +32,10 @@ TEST(Soundex, LetterAndFourDigits)
         {"bb[^_`p", "B1000"},
         // The first byte is compared like a digit place: a digit there drops its code.
         {"1bfp", "10000"},
-        {"\xE9" "cole", "\xE9" "2400"},
+        {"\xE9"
+         "cole",
+         "\xE9"
+         "2400"},
         {"Mc-Donald 42", "M2354"},
     };
     for (const auto& c : cases) EXPECT_EQ(take(soundex(c.name)), std::string(c.key)) << c.name;
@@ -61,7 +64,9 @@ TEST(GSoundex, GermanKeys)
         {"123 !?", ""},
         // A pair replaced earlier feeds the next position.
         {"AUE", "AU"},
-        {"Pfeiffer-Ph\xE4" "dra", "VAYVRVDRA"},
+        {"Pfeiffer-Ph\xE4"
+         "dra",
+         "VAYVRVDRA"},
         {"Quelle", "CVL"},
         {"ksaver", "XAVR"},
     };

@@ -29,14 +29,10 @@ TEST(Replace, EveryOccurrenceLeftToRightCaseSensitive)
     struct {
         const char *s, *find, *repl, *expected;
     } const cases[] = {
-        {"aaa", "aa", "b", "ba"},
-        {"abc", "", "x", "abc"},
-        {"Abc", "a", "x", "Abc"},
-        {"a.b.c", ".", "--", "a--b--c"},
-        {"abab", "ab", "", ""},
-        {"xaay", "a", "aa", "xaaaay"},  // inserted text is not searched again
-        {"", "a", "b", ""},
-        {"\xE4rger", "\xC4", "Ae", "\xE4rger"},
+        {"aaa", "aa", "b", "ba"}, {"abc", "", "x", "abc"},
+        {"Abc", "a", "x", "Abc"}, {"a.b.c", ".", "--", "a--b--c"},
+        {"abab", "ab", "", ""},   {"xaay", "a", "aa", "xaaaay"},  // inserted text is not searched again
+        {"", "a", "b", ""},       {"\xE4rger", "\xC4", "Ae", "\xE4rger"},
     };
     for (const auto& c : cases) EXPECT_EQ(take(replace(c.s, c.find, c.repl)), Text(c.expected)) << c.s << '/' << c.find;
 }
@@ -56,7 +52,9 @@ TEST(Replace, ReplaceStringFirstOrAllWithOrWithoutCase)
         {"abc", "", "x", 1, 0, ""},
         {"", "", "x", 1, 1, ""},
         {"\xE4rger", "\xC4", "Ae", 1, 1, "Aerger"},
-        {"stra\xDF" "e STRASSE", "\xDF", "ss", 1, 1, "strasse STRASSE"},  // ß pairs with nothing
+        {"stra\xDF"
+         "e STRASSE",
+         "\xDF", "ss", 1, 1, "strasse STRASSE"},  // ß pairs with nothing
         {"\xFF\xFF", "\xFF", "y", 1, 1, "yy"},
         {"Ab", "abc", "x", 1, 1, "Ab"},  // s ends before the pattern does
         {"aaaa", "aa", "b", 1, 1, "bb"},
@@ -126,7 +124,8 @@ TEST(Replace, OnePassGivesTheRulesResult)
     for (std::size_t gap : {14, 15, 16, 17, 18, 40})
         texts.push_back(std::string(gap, 'x') + "ab" + std::string(gap, 'x') + "ab" + std::string(gap + 1, 'x') + "ab");
     texts.push_back(std::string(3000, 'a') + "b" + std::string(100, 'a'));
-    const std::vector<std::string> finds = {"a", "ab", "aa", "A", "b A", "\xE4", std::string(50, 'a') + "b", "xab", "abx"};
+    const std::vector<std::string> finds = {"a",   "ab", "aa", "A", "b A", "\xE4", std::string(50, 'a') + "b",
+                                            "xab", "abx"};
     for (const std::string& s : texts)
         for (const std::string& find : finds)
             for (const std::string repl : {"", "Q", "QQQ"})
@@ -136,7 +135,8 @@ TEST(Replace, OnePassGivesTheRulesResult)
                         for (int to_result : {0, 1})
                             ASSERT_EQ(replaced(s.c_str(), find.c_str(), repl.c_str(), all, ignore_case, to_result),
                                       Text(expected))
-                                << "'" << s << "' '" << find << "' '" << repl << "' " << all << ignore_case << to_result;
+                                << "'" << s << "' '" << find << "' '" << repl << "' " << all << ignore_case
+                                << to_result;
                         if (all && !ignore_case) {
                             ASSERT_EQ(take(replace(s.c_str(), find.c_str(), repl.c_str())), Text(expected));
                         }
@@ -224,12 +224,8 @@ TEST(Excel, QuotesDoubledCarriageReturnsDropped)
     struct {
         const char *s, *field;
     } const cases[] = {
-        {"a\"b", "\"a\"\"b\""},
-        {"x\r\ny", "\"x\ny\""},
-        {"", "\"\""},
-        {"\"", "\"\"\"\""},
-        {"\r\r", "\"\""},
-        {"a;b,\xE9", "\"a;b,\xE9\""},
+        {"a\"b", "\"a\"\"b\""}, {"x\r\ny", "\"x\ny\""}, {"", "\"\""},
+        {"\"", "\"\"\"\""},     {"\r\r", "\"\""},       {"a;b,\xE9", "\"a;b,\xE9\""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(take(excelstring(c.s)), Text(c.field)) << c.s;

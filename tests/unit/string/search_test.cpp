@@ -22,7 +22,7 @@ TEST(Search, PositionsFromZeroAndFromOne)
         const char *s, *pattern;
         int from_0, from_1;
     } const cases[] = {
-        {"hello", "l", 2, 3}, {"hello", "x", -1, 0}, {"hello", "", 0, 1}, {"", "", 0, 1},
+        {"hello", "l", 2, 3}, {"hello", "x", -1, 0}, {"hello", "", 0, 1},       {"", "", 0, 1},
         {"", "a", -1, 0},     {"abab", "ba", 1, 2},  {"h\xE9llo", "llo", 2, 3}, {"Hello", "h", -1, 0},
     };
     for (const auto& c : cases) {
@@ -41,7 +41,7 @@ TEST(Search, CountsOccurrencesWithoutOverlap)
         const char *s, *pattern;
         Int count;
     } const cases[] = {
-        {"aaaa", "aa", 2}, {"aaa", "aa", 1}, {"abcabc", "abc", 2}, {"abc", "x", 0},
+        {"aaaa", "aa", 2},       {"aaa", "aa", 1},        {"abcabc", "abc", 2},   {"abc", "x", 0},
         {"", "a", std::nullopt}, {"a", "", std::nullopt}, {"", "", std::nullopt}, {"\xE4\xE4", "\xE4", 2},
     };
     for (const auto& c : cases) {
@@ -80,13 +80,15 @@ TEST(Words, WhiteSpaceWordsAndSeparatorWords)
     EXPECT_EQ(take(wordcount(" a\tb\n")), 2);
     EXPECT_EQ(take(wordcount("")), 0);
     EXPECT_EQ(take(wordcount("   ")), 0);
-    EXPECT_EQ(take(wordcount("a\xA0" "b")), 1);  // no-break space is no white space in the C locale
+    EXPECT_EQ(take(wordcount("a\xA0"
+                             "b")),
+              1);  // no-break space is no white space in the C locale
     EXPECT_EQ(take(wordcount("\v\fa\rb c")), 3);
     struct {
         const char *s, *separators;
         int fields, words;
     } const cases[] = {
-        {"", ",", 1, 0},      {"a,,b", ",", 3, 2},  {",a,", ",", 3, 1}, {"a b", "", 1, 1},
+        {"", ",", 1, 0},       {"a,,b", ",", 3, 2}, {",a,", ",", 3, 1}, {"a b", "", 1, 1},
         {"a;b,c", ",;", 3, 3}, {"a\tb", " ", 1, 1}, {",,,", ",", 4, 0},
     };
     for (const auto& c : cases) {
@@ -105,12 +107,15 @@ TEST(Words, WordNumPicksAWordOrAField)
         int fields;
         const char* expected;
     } const cases[] = {
-        {"a,,b", 1, ",", 0, "a"},   {"a,,b", 2, ",", 0, "b"},   {"a,,b", 3, ",", 0, ""},
-        {"a,,b", 1, ",", 1, "a"},   {"a,,b", 2, ",", 1, ""},    {"a,,b", 3, ",", 1, "b"},
-        {"a,,b", 4, ",", 1, ""},    {", a", 1, ", ", 0, "a"},   {"a b", 5, " ", 0, ""},
-        {",x", 1, ",", 1, ""},      {",x", 2, ",", 1, "x"},     {"a,", 2, ",", 1, ""},
-        {"a b", 0, " ", 0, ""},     {"a b", -1, " ", 1, ""},    {"", 1, ",", 1, ""},
-        {"one two", 1, "", 0, "one two"}, {"x;y", 2, ";", 7, "y"}, {"a b", INT_MAX, " ", 0, ""},
+        {"a,,b", 1, ",", 0, "a"},     {"a,,b", 2, ",", 0, "b"},
+        {"a,,b", 3, ",", 0, ""},      {"a,,b", 1, ",", 1, "a"},
+        {"a,,b", 2, ",", 1, ""},      {"a,,b", 3, ",", 1, "b"},
+        {"a,,b", 4, ",", 1, ""},      {", a", 1, ", ", 0, "a"},
+        {"a b", 5, " ", 0, ""},       {",x", 1, ",", 1, ""},
+        {",x", 2, ",", 1, "x"},       {"a,", 2, ",", 1, ""},
+        {"a b", 0, " ", 0, ""},       {"a b", -1, " ", 1, ""},
+        {"", 1, ",", 1, ""},          {"one two", 1, "", 0, "one two"},
+        {"x;y", 2, ";", 7, "y"},      {"a b", INT_MAX, " ", 0, ""},
         {"a,b", INT_MAX, ",", 1, ""},
     };
     for (const auto& c : cases) {
@@ -126,9 +131,9 @@ TEST(Words, BlankWordsByIndexAndByPosition)
         int n;
         Text expected;
     } const nth[] = {
-        {"  one two", 0, "one"}, {"  one two", 1, "two"},  {"  one two", 2, std::nullopt},
-        {" one", -1, std::nullopt}, {"one two", -1, "one"}, {"", 0, std::nullopt},
-        {"a\tb c", 0, "a\tb"},  {"a  b  ", 1, "b"},       {"a  b  ", 2, std::nullopt},
+        {"  one two", 0, "one"},        {"  one two", 1, "two"}, {"  one two", 2, std::nullopt},
+        {" one", -1, std::nullopt},     {"one two", -1, "one"},  {"", 0, std::nullopt},
+        {"a\tb c", 0, "a\tb"},          {"a  b  ", 1, "b"},      {"a  b  ", 2, std::nullopt},
         {"a b", INT_MAX, std::nullopt},
     };
     for (const auto& c : nth) EXPECT_EQ(take(findnthword(c.s, &c.n)), c.expected) << c.s << ' ' << c.n;
@@ -137,7 +142,7 @@ TEST(Words, BlankWordsByIndexAndByPosition)
         int start;
         Text expected;
     } const at[] = {
-        {"one two", 3, "two"},  {"one two", 1, "ne"}, {"one  ", 3, ""}, {"one", 3, std::nullopt},
+        {"one two", 3, "two"},     {"one two", 1, "ne"},  {"one  ", 3, ""},      {"one", 3, std::nullopt},
         {"one", -1, std::nullopt}, {"", 0, std::nullopt}, {"a\nb c", 0, "a\nb"}, {"one", INT_MAX, std::nullopt},
     };
     for (const auto& c : at) EXPECT_EQ(take(findword(c.s, &c.start)), c.expected) << c.s << ' ' << c.start;
@@ -149,9 +154,9 @@ TEST(Words, WordStartIndex)
         const char* s;
         int start, index;
     } const cases[] = {
-        {"  ab", 0, 2},  {"---", 0, -1}, {"ab", 5, -1},  {".'a", 0, 1},  {" 'a", 0, 2}, {"'a", 0, 1},
-        {"ab", 1, 1},    {"ab", -7, 0},  {"", 0, -1},    {"x'", 1, -1}, {"x'", 0, 0}, {"\xE9t\xE9", 0, 1},
-        {"ab", INT_MIN, 0},
+        {"  ab", 0, 2}, {"---", 0, -1},      {"ab", 5, -1},      {".'a", 0, 1}, {" 'a", 0, 2},
+        {"'a", 0, 1},   {"ab", 1, 1},        {"ab", -7, 0},      {"", 0, -1},   {"x'", 1, -1},
+        {"x'", 0, 0},   {"\xE9t\xE9", 0, 1}, {"ab", INT_MIN, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(take(findwordindex(c.s, &c.start)), Int(c.index)) << c.s << ' ' << c.start;
@@ -167,11 +172,21 @@ TEST(Words, LineWrapBreaksAfterWhiteSpace)
         int start, width;
         const char* line;
     } const cases[] = {
-        {"abc def ghi", 0, 6, "abc "}, {"abc def ghi", 4, 6, "def "}, {"abc def ghi", 8, 6, "ghi"},
-        {"abcdefgh", 0, 3, "abc"},     {"ab", 0, 5, "ab"},           {"abc", 0, 0, ""},
-        {"a bcdef", 0, 3, "a "},       {" abcdef", 0, 3, " ab"},      {"ab\tcd", 0, 4, "ab\t"},
-        {"abc", 5, 2, ""},             {"abc", 3, 2, ""},             {"abc def", -4, 4, "abc "},
-        {"abc", 0, -1, ""},            {"abc", INT_MAX, INT_MAX, ""}, {"abc def", 2, INT_MAX, "c def"},
+        {"abc def ghi", 0, 6, "abc "},
+        {"abc def ghi", 4, 6, "def "},
+        {"abc def ghi", 8, 6, "ghi"},
+        {"abcdefgh", 0, 3, "abc"},
+        {"ab", 0, 5, "ab"},
+        {"abc", 0, 0, ""},
+        {"a bcdef", 0, 3, "a "},
+        {" abcdef", 0, 3, " ab"},
+        {"ab\tcd", 0, 4, "ab\t"},
+        {"abc", 5, 2, ""},
+        {"abc", 3, 2, ""},
+        {"abc def", -4, 4, "abc "},
+        {"abc", 0, -1, ""},
+        {"abc", INT_MAX, INT_MAX, ""},
+        {"abc def", 2, INT_MAX, "c def"},
         {"abcdef", 1, 1, "b"},
     };
     for (const auto& c : cases)
@@ -185,7 +200,7 @@ TEST(Words, ListItemsAndMailDomains)
         const char *list, *key;
         Text item;
     } const cases[] = {
-        {list, "b", "b=2"},  {list, "a", "a=1"},  {list, "ab", "ab=3"}, {list, "c", std::nullopt},
+        {list, "b", "b=2"},        {list, "a", "a=1"},    {list, "ab", "ab=3"}, {list, "c", std::nullopt},
         {list, "=", std::nullopt}, {"\"k=v", "k", "k=v"}, {"\"=x\"", "", "=x"}, {"\"B=1\"", "b", std::nullopt},
         {"", "a", std::nullopt},
     };

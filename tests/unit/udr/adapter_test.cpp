@@ -145,7 +145,7 @@ TEST_F(UdrAdapter, NullFlagsArriveAsNullPointers)
     Message in, out;
     in.add(Kind::Timestamp);
     out.add(Kind::Integer);
-    out.set(0, 7);   // a stale value and flag in the output message
+    out.set(0, 7);  // a stale value and flag in the output message
     call(routine("year"), in, out);
     EXPECT_TRUE(out.null(0));
 
@@ -154,7 +154,7 @@ TEST_F(UdrAdapter, NullFlagsArriveAsNullPointers)
     texts.add(Kind::Text);
     trimmed.add(Kind::Text);
     texts.set_text(0, "a,,b");
-    call(routine("repeattrim"), texts, trimmed);   // NULL is a value here: nothing to collapse
+    call(routine("repeattrim"), texts, trimmed);  // NULL is a value here: nothing to collapse
     EXPECT_FALSE(trimmed.null(0));
     EXPECT_EQ(trimmed.text(0), "a,,b");
 }
@@ -168,8 +168,13 @@ TEST_F(UdrAdapter, TextsAreCopiedNulTerminated)
     in.add(Kind::Text, 40);
     out.add(Kind::Text, 40);
     Binding binding(upper, "F_UPPER", in.fields(), out.fields());
-    const std::pair<std::string, std::string> cases[] = {
-        {"stra\xdf" "e \xe9", "STRA\xdf" "E \xc9"}, {"xy", "XY"}, {"", ""}, {std::string(40, 'a'), std::string(40, 'A')}};
+    const std::pair<std::string, std::string> cases[] = {{"stra\xdf"
+                                                          "e \xe9",
+                                                          "STRA\xdf"
+                                                          "E \xc9"},
+                                                         {"xy", "XY"},
+                                                         {"", ""},
+                                                         {std::string(40, 'a'), std::string(40, 'A')}};
     for (const auto& [text, expected] : cases) {
         in.set_text(0, text);
         binding.execute(&status_, &blobs_, in.data(), out.data());
@@ -201,12 +206,12 @@ TEST_F(UdrAdapter, TextLongerThanDeclaredRaisesTruncation)
         unsigned length;
         unsigned charset;
         std::string text;
-        std::string expected;   // the result, or the truncation's expected and actual lengths
+        std::string expected;  // the result, or the truncation's expected and actual lengths
     };
     const Case cases[] = {
         {3, 21, "abc", "ABC"},
         {3, 21, "abcd", "truncation 3 4"},
-        {8, kUtf8, "ab", "AB"},                  // VARCHAR(2) CHARACTER SET UTF8
+        {8, kUtf8, "ab", "AB"},  // VARCHAR(2) CHARACTER SET UTF8
         {8, kUtf8, "abc", "truncation 2 3"},
     };
     for (const Case& c : cases) {
@@ -226,10 +231,13 @@ TEST_F(UdrAdapter, NotFiniteDoubleIsRefused)
     struct Case {
         const char* entry_point;
         double argument;
-        ISC_STATUS error;   // 0: the value passes
+        ISC_STATUS error;  // 0: the value passes
     };
-    const Case cases[] = {{"f_sqrt", -1, isc_udf_fp_nan}, {"f_ln", 0, isc_udf_fp_overflow},
-                          {"f_exp", 1000, isc_udf_fp_overflow}, {"f_sqrt", 4, 0}, {"f_exp", -1000, 0}};
+    const Case cases[] = {{"f_sqrt", -1, isc_udf_fp_nan},
+                          {"f_ln", 0, isc_udf_fp_overflow},
+                          {"f_exp", 1000, isc_udf_fp_overflow},
+                          {"f_sqrt", 4, 0},
+                          {"f_exp", -1000, 0}};
     for (const Case& c : cases) {
         Message in, out;
         in.add(Kind::Double);
@@ -252,19 +260,26 @@ TEST_F(UdrAdapter, DeclarationThatDoesNotMatchIsRefused)
 {
     struct Case {
         const char* entry_point;
-        std::vector<std::pair<unsigned, int>> in;   // type, scale
+        std::vector<std::pair<unsigned, int>> in;  // type, scale
         std::pair<unsigned, int> out;
         const char* error;
     };
     const Case cases[] = {
         {"year", {}, {SQL_LONG, 0}, "F_TEST (EXTERNAL NAME 'talvo!year'): declared with 0 arguments, but year takes 1"},
-        {"year", {{SQL_TIMESTAMP, 0}, {SQL_TIMESTAMP, 0}}, {SQL_LONG, 0}, "declared with 2 arguments, but year takes 1"},
+        {"year",
+         {{SQL_TIMESTAMP, 0}, {SQL_TIMESTAMP, 0}},
+         {SQL_LONG, 0},
+         "declared with 2 arguments, but year takes 1"},
         {"year", {{SQL_TYPE_DATE, 0}}, {SQL_LONG, 0}, "argument 1 is declared DATE, but year takes TIMESTAMP"},
         {"year", {{SQL_TIMESTAMP, 0}}, {SQL_INT64, 0}, "the result is declared BIGINT, but year returns INTEGER"},
-        {"f_bin_not", {{SQL_LONG, -2}}, {SQL_LONG, 0},
+        {"f_bin_not",
+         {{SQL_LONG, -2}},
+         {SQL_LONG, 0},
          "argument 1 is declared NUMERIC/DECIMAL of scale 2, but f_bin_not takes INTEGER"},
         {"upper", {{SQL_TEXT, 0}}, {SQL_VARYING, 0}, "argument 1 is declared CHAR, but upper takes VARCHAR"},
-        {"encodedate", {{SQL_LONG, 0}, {SQL_LONG, 0}, {SQL_LONG, 0}}, {SQL_TIMESTAMP, 0},
+        {"encodedate",
+         {{SQL_LONG, 0}, {SQL_LONG, 0}, {SQL_LONG, 0}},
+         {SQL_TIMESTAMP, 0},
          "the result is declared TIMESTAMP, but encodedate returns DATE"},
     };
     for (const Case& c : cases) {
@@ -292,7 +307,7 @@ TEST_F(UdrAdapter, BlobsAreReadThroughTheRecord)
     EXPECT_TRUE(blobs_.inputs[7]->closed);
     EXPECT_EQ(blobs_.inputs[7]->references, 0);
 
-    in.set_null(0, true);   // a NULL blob: a record with a null handle, nothing opened
+    in.set_null(0, true);  // a NULL blob: a record with a null handle, nothing opened
     call(kDescribeBlob, in, out);
     EXPECT_EQ(out.text(0), "null");
 }
@@ -337,7 +352,7 @@ TEST_F(UdrAdapter, BlobErrorIsRaisedAfterTheCall)
     out.add(Kind::Blob);
     in.set(0, blob_id(7));
     EXPECT_EQ(error_of(kShoutBlob, in, out), "the blob cannot be read");
-    EXPECT_EQ(source.reads, 2u);   // nothing read after the failure
+    EXPECT_EQ(source.reads, 2u);  // nothing read after the failure
     EXPECT_EQ(source.references, 0);
     ASSERT_EQ(blobs_.outputs.size(), 1u);
     EXPECT_TRUE(blobs_.outputs[0]->cancelled);
