@@ -86,12 +86,13 @@ package)
   dpkg-deb -c "$deb" | awk '{ print $1, $6 }' > "$tmp/files"
   for f in "$udfdir/talvo.so" "$udrdir/talvo.so" "$udrdir/libtalvo.so" /usr/share/talvo/talvo.sql \
       /usr/share/talvo/talvo-drop.sql /usr/share/talvo/talvo-udr.sql /usr/share/talvo/talvo-udr-drop.sql \
-      /usr/share/talvo/lib/declarations.py /usr/share/talvo/lib/udr_face.py /usr/share/talvo/lib/generate.py /usr/share/talvo/lib/firebird-layout \
+      /usr/share/talvo/lib/declarations.py /usr/share/talvo/lib/udr_face.py /usr/share/talvo/lib/generate.py \
       /usr/share/talvo/lib/drop_scripts.py /usr/share/talvo/lib/talvo.sql /usr/share/talvo/lib/version \
       /usr/share/man/man1/talvo-declare.1.gz /usr/share/doc/talvo/changelog.gz /usr/share/doc/talvo/copyright; do
     grep -q -x -- "-rw-r--r-- \.$f" "$tmp/files" || fail "$f missing from the package (or not 0644)"
   done
   grep -q -x -- "-rwxr-xr-x ./usr/share/talvo/declare" "$tmp/files" || fail "declare missing or not executable"
+  grep -q -x -- "-rwxr-xr-x ./usr/share/talvo/lib/firebird-layout" "$tmp/files" || fail "firebird-layout missing or not executable"
   grep -q -x -- "-rw-r--r-- ./usr/share/doc/talvo/functions.md" "$tmp/files" || fail "the function reference missing from the package"
   dpkg-deb -c "$deb" | grep -q ' \./usr/bin/talvo-declare -> \.\./share/talvo/declare$' || fail "no talvo-declare on the path"
   # Every module stripped, the copy in the UDR directory too.
