@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -39,11 +40,11 @@ void immediate(isc_db_handle* db, isc_tr_handle* tr, const std::string& sql, XSQ
 }
 
 // The child: every exit is _exit, so nothing of the engine runs after the answer.
-[[noreturn]] void probe(const std::string& root, const std::string& path)
+[[noreturn]] void probe(const std::string& root, const std::string& lock, const std::string& path)
 {
     setenv("FIREBIRD", root.c_str(), 1);
-    // A lock directory of the root's own: the system's belongs to whoever ran first.
-    const std::string lock = root + "/lock";
+    // A lock directory of the probe's own: a crash in the engine's shared memory there
+    // leaves no other engine process of the tests waiting on it.
     mkdir(lock.c_str(), 0700);
     setenv("FIREBIRD_LOCK", lock.c_str(), 1);
     ISC_STATUS_ARRAY status;
@@ -85,19 +86,22 @@ int main(int argc, char** argv)
     }
     const std::string root = argv[2];
     const std::string path = root + "/udf_probe-" + std::to_string(getpid()) + ".fdb";
+    const std::string lock = root + "/udf_probe-lock-" + std::to_string(getpid());
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child < 0) {
         std::perror("udf probe: fork");
         return 1;
     }
-    if (child == 0) probe(root, path);
+    if (child == 0) probe(root, lock, path);
     int status = 0;
     if (waitpid(child, &status, 0) != child) {
         std::perror("udf probe: waitpid");
         return 1;
     }
     std::remove(path.c_str());  // a failing child leaves it behind
+    std::error_code ignored;
+    std::filesystem::remove_all(lock, ignored);
     if (WIFSIGNALED(status)) {
         std::printf(
             "skipped: %s: this Firebird engine crashes (%s) on the first call of any legacy "
