@@ -514,29 +514,24 @@ unsigned add_field(In& in, udrfakes::Message& m, Kind k, bool mismatch)
     return m.add(k);
 }
 
+// A value of an argument kind drawn from the input into field i, unless it is SQL NULL.
+template <class Arg>
+void set_unless_null(In& in, udrfakes::Message& m, unsigned i)
+{
+    if (Arg a(in, 0); !a.null) m.set(i, a.value);
+}
+
 // Fills argument i of kind k from the input (SQL NULL leaves the flag set).
 void fill_argument(In& in, udrfakes::Message& m, udrfakes::FakeBlobs& blobs, unsigned i, Kind k)
 {
     const Field& f = m.fields()[i];
     switch (k) {
-    case Kind::Integer:
-        if (Int a(in, 0); !a.null) m.set(i, a.value);
-        break;
-    case Kind::Smallint:
-        if (Short a(in, 0); !a.null) m.set(i, a.value);
-        break;
-    case Kind::Double:
-        if (Double a(in, 0); !a.null) m.set(i, a.value);
-        break;
-    case Kind::Timestamp:
-        if (Timestamp a(in, 0); !a.null) m.set(i, a.value);
-        break;
-    case Kind::Date:
-        if (Date a(in, 0); !a.null) m.set(i, a.value);
-        break;
-    case Kind::Time:
-        if (Time a(in, 0); !a.null) m.set(i, a.value);
-        break;
+    case Kind::Integer: set_unless_null<Int>(in, m, i); break;
+    case Kind::Smallint: set_unless_null<Short>(in, m, i); break;
+    case Kind::Double: set_unless_null<Double>(in, m, i); break;
+    case Kind::Timestamp: set_unless_null<Timestamp>(in, m, i); break;
+    case Kind::Date: set_unless_null<Date>(in, m, i); break;
+    case Kind::Time: set_unless_null<Time>(in, m, i); break;
     case Kind::Text: {
         if (in.ConsumeIntegral<std::uint8_t>() % 16 == 15) break;
         std::string value = some_bytes(in, f.length);  // zero bytes included
