@@ -7,6 +7,7 @@ when all are there.
 
 from __future__ import annotations
 
+import re
 import subprocess
 import sys
 
@@ -14,11 +15,35 @@ import declarations
 import generate
 
 
-def defined_symbols(nm: str, objects) -> set:
-    """The global symbols that the object files define."""
+def defined_symbols(nm: str, objects) -> dict:
+    """{symbol: the object file that defines it} of the global symbols of the object files."""
     out = subprocess.run([nm, "--defined-only", "--extern-only", "--format=posix", *objects],
                          check=True, capture_output=True, text=True).stdout
-    return {line.split()[0] for line in out.splitlines() if len(line.split()) >= 2 and not line.endswith(":")}
+    defined = {}
+    current = objects[0] if len(objects) == 1 else ""
+    for line in out.splitlines():
+        if line.endswith(":"):
+            current = line[:-1]
+        elif len(line.split()) >= 2:
+            defined[line.split()[0]] = current
+    return defined
+
+
+def source_file(obj: str) -> str:
+    """The source of a CMake object file (…/talvo_objects.dir/src/date/parts.cpp.o)."""
+    m = re.search(r"\.dir/(.+)\.(o|obj)$", obj)
+    return m.group(1) if m else obj
+
+
+def home_of(f, functions, defined) -> str:
+    """Where f belongs: the source that defines its nearest declared neighbour of the same
+    family (the one before it, else the one after), or the family's name if none is defined."""
+    family = [g for g in functions if g.family == f.family]
+    at = family.index(f)
+    for g in family[at - 1::-1] + family[at + 1:] if at else family[1:]:
+        if g.entry_point in defined:
+            return f"{source_file(defined[g.entry_point])} (beside {g.sql_name})"
+    return f"its family's source ({f.family})"
 
 
 def missing(functions, manifest, defined, source: str, manifest_source: str) -> list:
@@ -27,7 +52,7 @@ def missing(functions, manifest, defined, source: str, manifest_source: str) -> 
     for f in functions:
         if f.entry_point not in defined:
             messages.append(f"{source}:{f.line}: error: {f.sql_name} is declared, but no source defines its entry "
-                            f"point {f.entry_point}; write in its family's source ({f.family}):\n"
+                            f"point {f.entry_point}; write it in {home_of(f, functions, defined)}:\n"
                             f"    TALVO_EXPORT {generate.c_declarator(f)}")
     for e in manifest:
         if e.name not in defined:

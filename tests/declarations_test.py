@@ -156,13 +156,16 @@ class Definitions(unittest.TestCase):
                 "DECLARE EXTERNAL FUNCTION F_NOW RETURNS TIMESTAMP FREE_IT ENTRY_POINT 'now' MODULE_NAME 'talvo';\n")
         functions = declarations.parse_text(text)
         manifest = [declarations.Exported("routine", "md5", "talvo/md5.h", 7)]
-        self.assertEqual(definitions.missing(functions, manifest, {"x", "r_c", "now", "md5"}, "a.sql", "m"), [])
-        self.assertEqual(definitions.missing(functions, manifest, {"x"}, "a.sql", "m"), [
-            "a.sql:4: error: F_R_C is declared, but no source defines its entry point r_c; write in its "
-            "family's source (Family):\n    TALVO_EXPORT char* r_c(char*)",
-            "a.sql:6: error: F_NOW is declared, but no source defines its entry point now; write in its "
-            "family's source (Family):\n    TALVO_EXPORT ISC_TIMESTAMP* now(void)",
+        defined = {"x": "b/CMakeFiles/talvo_objects.dir/src/misc/x.cpp.o", "r_c": "o", "now": "o", "md5": "o"}
+        self.assertEqual(definitions.missing(functions, manifest, defined, "a.sql", "m"), [])
+        only_x = {"x": defined["x"]}
+        self.assertEqual(definitions.missing(functions, manifest, only_x, "a.sql", "m"), [
+            "a.sql:4: error: F_R_C is declared, but no source defines its entry point r_c; write it in "
+            "src/misc/x.cpp (beside F_X):\n    TALVO_EXPORT char* r_c(char*)",
+            "a.sql:6: error: F_NOW is declared, but no source defines its entry point now; write it in "
+            "src/misc/x.cpp (beside F_X):\n    TALVO_EXPORT ISC_TIMESTAMP* now(void)",
             "m:7: error: the routine md5 is listed, but no source defines it (declared in talvo/md5.h)"])
+        self.assertIn("write it in its family's source (Family)", definitions.missing(functions, [], {}, "a.sql", "m")[0])
 
     def test_the_prototypes_are_the_declared_types(self):
         header = generate.functions_header(declarations.parse_text(script()), "sql/talvo.sql")

@@ -10,19 +10,38 @@
 #include <tuple>
 
 namespace talvo {
+namespace {
+
+// A unit of time: how many of it make a day, and how many seconds make one of it.
+struct Unit {
+    int per_day;
+    int seconds;
+};
+constexpr Unit kHours{24, 3600};
+constexpr Unit kMinutes{1440, 60};
+constexpr Unit kSeconds{86400, 1};
+constexpr Unit kDays{1, 86400};
+
+// p - q in the unit, in extended precision.
+extended difference(const ISC_TIMESTAMP& p, const ISC_TIMESTAMP& q, Unit unit)
+{
+    const std::tm tp = decode(&p);
+    const std::tm tq = decode(&q);
+    const extended days = extended(intern_dtime(tp)) - intern_dtime(tq);
+    const extended secs = extended(seconds_of_day(tp)) - seconds_of_day(tq);
+    return days * unit.per_day + secs / unit.seconds;
+}
+
+}  // namespace
 
 extended intern_zeitdifferenz(const ISC_TIMESTAMP* p, const ISC_TIMESTAMP* q, const char* unit)
 {
     if (unit[0] == '\0' || unit[1] != '\0') return 0;
-    const std::tm tp = decode(p);
-    const std::tm tq = decode(q);
-    const extended days = extended(intern_dtime(tp)) - intern_dtime(tq);
-    const extended secs = extended(seconds_of_day(tp)) - seconds_of_day(tq);
     switch (unit[0]) {
-    case 'h': return days * 24 + secs / 3600;
-    case 'm': return days * 1440 + secs / 60;
-    case 's': return days * 86400 + secs;
-    case 't': return days + secs / 86400;
+    case 'h': return difference(*p, *q, kHours);
+    case 'm': return difference(*p, *q, kMinutes);
+    case 's': return difference(*p, *q, kSeconds);
+    case 't': return difference(*p, *q, kDays);
     default: return 0;
     }
 }
@@ -34,6 +53,7 @@ using namespace talvo;
 namespace {
 
 using Stamp = const ISC_TIMESTAMP*;
+using Time = const ISC_TIMESTAMP&;
 using Int = const int*;
 
 // Day of the month and second of the day of a decoded timestamp, the fraction dropped.
@@ -42,14 +62,14 @@ auto day_and_time(const std::tm& t) { return std::make_tuple(t.tm_mday, seconds_
 // Whole units from a to b counted on the calendar fields: `whole` counts from the
 // earlier to the later; an age backwards is the negated age forwards.
 template <class Whole>
-int calendar_age(Stamp a, Stamp b, Whole whole)
+int calendar_age(Time a, Time b, Whole whole)
 {
-    const auto [first, last] = in_order(a, b);
+    const auto [first, last] = in_order(&a, &b);
     const int age = whole(decode(first), decode(last));
-    return first == a ? age : -age;
+    return first == &a ? age : -age;
 }
 
-int years(Stamp a, Stamp b)
+int years(Time a, Time b)
 {
     return calendar_age(a, b, [](const std::tm& from, const std::tm& to) {
         const bool reached = std::make_tuple(to.tm_mon, to.tm_mday, seconds_of_day(to)) >=
@@ -58,7 +78,7 @@ int years(Stamp a, Stamp b)
     });
 }
 
-int months(Stamp a, Stamp b)
+int months(Time a, Time b)
 {
     return calendar_age(a, b, [](const std::tm& from, const std::tm& to) {
         const int count = 12 * (to.tm_year - from.tm_year) + (to.tm_mon - from.tm_mon);
@@ -66,60 +86,54 @@ int months(Stamp a, Stamp b)
     });
 }
 
-int days(Stamp a, Stamp b) { return intern_dtime(b) - intern_dtime(a); }
+int days(Time a, Time b) { return intern_dtime(&b) - intern_dtime(&a); }
 
-int weeks(Stamp a, Stamp b)
+int weeks(Time a, Time b)
 {
-    const std::tm ta = decode(a);
-    const std::tm tb = decode(b);
+    const std::tm ta = decode(&a);
+    const std::tm tb = decode(&b);
     return ((intern_dtime(tb) - tb.tm_wday) - (intern_dtime(ta) - ta.tm_wday)) / 7;
 }
 
-int weeks_iso(Stamp a, Stamp b) { return days(a, b) / 7; }
+int weeks_iso(Time a, Time b) { return days(a, b) / 7; }
 
-template <char Unit>
-int whole_units(Stamp a, Stamp b)
-{
-    const char unit[] = {Unit, '\0'};
-    return int32_or_min(intern_zeitdifferenz(b, a, unit));
-}
-constexpr auto hours = whole_units<'h'>;
-constexpr auto minutes = whole_units<'m'>;
-constexpr auto seconds = whole_units<'s'>;
+int hours(Time a, Time b) { return int32_or_min(difference(b, a, kHours)); }
+int minutes(Time a, Time b) { return int32_or_min(difference(b, a, kMinutes)); }
+int seconds(Time a, Time b) { return int32_or_min(difference(b, a, kSeconds)); }
 
 // The absolute value; the sentinel INT32_MIN, which has none, stays as it is.
 int magnitude(int v) { return v < 0 && v != INT_MIN ? -v : v; }
 
 // The five policies over the whole units `Age` counts from a to b.
-using Base = int (*)(Stamp, Stamp);
+using Base = int (*)(Time, Time);
 
 template <Base Age>
 int* plain(Stamp a, Stamp b)
 {
-    return call([](const ISC_TIMESTAMP& x, const ISC_TIMESTAMP& y) { return Age(&x, &y); }, a, b);
+    return call([](const ISC_TIMESTAMP& x, const ISC_TIMESTAMP& y) { return Age(x, y); }, a, b);
 }
 template <Base Age>
 int* or_null(Stamp a, Stamp b)
 {
-    return call_block([](const ISC_TIMESTAMP& x, const ISC_TIMESTAMP& y) { return result_or_null(Age(&x, &y)); }, a, b);
+    return call_block([](const ISC_TIMESTAMP& x, const ISC_TIMESTAMP& y) { return result_or_null(Age(x, y)); }, a, b);
 }
 template <Base Age>
 int* between(Stamp a, Stamp b)
 {
-    return call([](const ISC_TIMESTAMP& x, const ISC_TIMESTAMP& y) { return magnitude(Age(&x, &y)); }, a, b);
+    return call([](const ISC_TIMESTAMP& x, const ISC_TIMESTAMP& y) { return magnitude(Age(x, y)); }, a, b);
 }
 template <Base Age>
 int* threshold(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on)
 {
     return call([](const ISC_TIMESTAMP& x, const ISC_TIMESTAMP& y, int l, int l_on, int u,
-                   int u_on) { return bounded(Age(&x, &y), l, l_on, u, u_on); },
+                   int u_on) { return bounded(Age(x, y), l, l_on, u, u_on); },
                 a, b, lo, lo_on, up, up_on);
 }
 template <Base Age>
 int* threshold_or_null(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on)
 {
     return call_block([](const ISC_TIMESTAMP& x, const ISC_TIMESTAMP& y, int l, int l_on, int u,
-                         int u_on) { return result_or_null(bounded(Age(&x, &y), l, l_on, u, u_on)); },
+                         int u_on) { return result_or_null(bounded(Age(x, y), l, l_on, u, u_on)); },
                       a, b, lo, lo_on, up, up_on);
 }
 
@@ -127,7 +141,7 @@ int* threshold_or_null(Stamp a, Stamp b, Int lo, Int lo_on, Int up, Int up_on)
 // between them (both ends included); the running sign of r decides the direction.
 int working_days(const ISC_TIMESTAMP& a, const ISC_TIMESTAMP& b, int code)
 {
-    int r = days(&a, &b);
+    int r = days(a, b);
     for (; code > 0; code /= 10) {
         const int c = intern_countweekdays(&a, &b, code % 10);
         r = r > 0 ? r - c : r + c;
