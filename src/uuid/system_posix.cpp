@@ -1,7 +1,6 @@
-// What the UUID generator asks of the system: the clock, seed material, the hardware
-// address of "eth0" and the kernel's random source.
-#include "talvo/uuid.h"
-
+// What the UUID generator asks of a POSIX system: the clock, seed material, the
+// hardware address of an interface and the kernel's random source.
+#ifndef _WIN32
 #include "digest/md5.h"
 #include "uuid/generator.h"
 
@@ -16,7 +15,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
-using namespace talvo;
+namespace talvo {
 
 namespace {
 
@@ -27,6 +26,8 @@ struct SeedRecord {
     char host[257];
 };
 
+}  // namespace
+
 void random_info(unsigned char seed[kMd5Size])
 {
     SeedRecord r;
@@ -36,10 +37,6 @@ void random_info(unsigned char seed[kMd5Size])
     gethostname(r.host, sizeof r.host - 1);
     md5_of(&r, sizeof r, seed);
 }
-
-}  // namespace
-
-namespace talvo {
 
 std::uint64_t uuid_time_now()
 {
@@ -100,13 +97,4 @@ void fill_random(void* bytes, std::size_t n)
 }
 
 }  // namespace talvo
-
-TALVO_EXPORT uint64_t* get_system_time(uint64_t* t)
-{
-    *t = uuid_time_now();
-    return t;
-}
-
-TALVO_EXPORT void get_random_info(unsigned char seed[16]) { random_info(seed); }
-
-TALVO_EXPORT int get_mac_address(unsigned char mac[6]) { return hardware_address(mac); }
+#endif
