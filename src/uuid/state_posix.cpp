@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #ifndef TALVO_MACHINE_UUID_DIR
-#define TALVO_MACHINE_UUID_DIR "/var/lib/talvo/uuid"
+#define TALVO_MACHINE_UUID_DIR "/var/lib/talvo-uuid"
 #endif
 
 namespace talvo {
@@ -26,8 +26,7 @@ mode_t file_mode(Sharing sharing) { return sharing == Sharing::machine ? 0640 : 
 // another user planted there would fix every later process's sequence).
 bool acceptable(int fd, Sharing sharing, struct stat& info)
 {
-    return fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-           (sharing == Sharing::machine || info.st_uid == geteuid());
+    return fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && (sharing == Sharing::machine || info.st_uid == geteuid());
 }
 
 bool read_exactly(int fd, unsigned char* bytes, std::size_t n)
@@ -103,8 +102,8 @@ bool write_uuid_state(const std::string& path, const UuidState& state, Sharing s
 // machine-wide directory's group lock a file one of them made.
 StateLock::StateLock(const std::string& path, Sharing sharing)
 {
-    const int fd = open((path + ".lock").c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-                        file_mode(sharing));
+    const int fd =
+        open((path + ".lock").c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, file_mode(sharing));
     if (fd < 0) return;
     struct stat info;
     int r = -1;

@@ -90,7 +90,7 @@ TEST(UuidState, PathFromTmpThenTempThenSlashTmp)
     setenv("TALVO_UUID_DIR", "", 1);
     EXPECT_EQ(talvo::machine_state_dir(), "");
     unsetenv("TALVO_UUID_DIR");
-    EXPECT_EQ(talvo::machine_state_dir(), "/var/lib/talvo/uuid");
+    EXPECT_EQ(talvo::machine_state_dir(), "/var/lib/talvo-uuid");
 }
 
 TEST(UuidState, SixteenBytesLeastSignificantFirstMode0600)
