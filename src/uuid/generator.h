@@ -5,8 +5,6 @@
 // and fork handling (fork_posix.cpp).
 #pragma once
 
-#include "talvo/uuid.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -14,6 +12,8 @@
 #ifndef _WIN32
 #include <sys/socket.h>
 #endif
+
+struct uuid_record;  // talvo/uuid.h
 
 namespace talvo {
 
@@ -27,6 +27,8 @@ inline constexpr std::size_t kNodeSize = 6;
 std::uint64_t uuid_time_now();
 void random_info(unsigned char seed[16]);
 void fill_random(void* bytes, std::size_t n);
+// Where the system's random source fails: digests of fresh seed material.
+void fill_from_seed_material(unsigned char* out, std::size_t n);
 
 #ifdef _WIN32
 // The hardware address of the first Ethernet or wireless adapter that has one: 0, or

@@ -5,7 +5,6 @@
 #include "uuid/generator.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <net/if.h>
 #include <sys/ioctl.h>
@@ -77,23 +76,8 @@ void fill_random(void* bytes, std::size_t n)
         out += piece;
         n -= piece;
     }
-    // No kernel source (a kernel older than 3.17): fresh seed material and a
-    // process-wide count, condensed, so no two draws of the process repeat.
-    static std::atomic<std::uint64_t> draws{0};
-    while (n > 0) {
-        struct {
-            unsigned char seed[kMd5Size];
-            std::uint64_t draw;
-        } material{};
-        random_info(material.seed);
-        material.draw = draws.fetch_add(1);
-        unsigned char digest[kMd5Size];
-        md5_of(&material, sizeof material, digest);
-        const std::size_t piece = n < kMd5Size ? n : kMd5Size;
-        std::memcpy(out, digest, piece);
-        out += piece;
-        n -= piece;
-    }
+    // No kernel source (a kernel older than 3.17).
+    fill_from_seed_material(out, n);
 }
 
 }  // namespace talvo
