@@ -49,7 +49,8 @@ public:
     PSID user() const { return known_ ? reinterpret_cast<const TOKEN_USER*>(user_)->User.Sid : nullptr; }
     bool owns(PSID sid) const
     {
-        return known_ && sid && (EqualSid(sid, user()) || EqualSid(sid, reinterpret_cast<const TOKEN_OWNER*>(owner_)->Owner));
+        return known_ && sid &&
+               (EqualSid(sid, user()) || EqualSid(sid, reinterpret_cast<const TOKEN_OWNER*>(owner_)->Owner));
     }
 
 private:
@@ -64,8 +65,8 @@ bool owner_passes(HANDLE h, Test test)
 {
     PSID owner = nullptr;
     PSECURITY_DESCRIPTOR descriptor = nullptr;
-    if (GetSecurityInfo(h, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr, nullptr, nullptr, &descriptor) !=
-        ERROR_SUCCESS)
+    if (GetSecurityInfo(h, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr, nullptr, nullptr,
+                        &descriptor) != ERROR_SUCCESS)
         return false;
     const bool passes = test(owner);
     LocalFree(descriptor);
@@ -134,10 +135,7 @@ std::string system_temp_dir()
     return narrow(std::wstring(path, n));
 }
 
-std::string default_machine_dir()
-{
-    return environment("ProgramData").value_or("C:\\ProgramData") + "\\talvo\\uuid";
-}
+std::string default_machine_dir() { return environment("ProgramData").value_or("C:\\ProgramData") + "\\talvo\\uuid"; }
 
 std::optional<UuidState> read_uuid_state(const std::string& path, Sharing sharing)
 {
