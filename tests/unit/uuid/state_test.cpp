@@ -1,3 +1,5 @@
+// The state files between processes (POSIX: windows_test.cpp tests the Windows forms).
+#ifndef _WIN32
 #include "talvo/functions.h"
 #include "talvo/uuid.h"
 
@@ -326,3 +328,4 @@ TEST(UuidState, MissingDirectoryIsPassedOver)
 }
 
 }  // namespace
+#endif

@@ -4,6 +4,7 @@
 // their own holding copies of one state file, a state file restored to an earlier copy
 // while a generator runs; and no version 4 UUID is made in both a parent and its
 // forked child.
+#ifndef _WIN32  // POSIX processes, dlopen and fork (windows_test.cpp: the Windows forms)
 #include "talvo/uuid.h"
 
 #include "private_tmp.h"
@@ -309,3 +310,4 @@ TEST(UuidUniqueness, NothingRepeatsAcrossFork)
 }
 
 }  // namespace
+#endif
