@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <utility>
 
 using namespace talvo;
 
@@ -44,6 +45,7 @@ struct Lease {
     bool valid = false;  // the sequence may be used (not since the clock went back)
     bool shared = false;
     bool machine_wide = false;  // taken from the machine-wide record
+    SequenceHold hold;  // the sequence's lease in the machine-wide directory
     unsigned char node[kNodeSize];
     std::uint16_t seq = 0;
     std::uint64_t reserved_until = 0;  // the records hold at least this time
@@ -117,9 +119,10 @@ std::uint64_t next_uuid_time()
 void take_sequence(Lease& lease, std::uint64_t reserve)
 {
     if (lease.shared) {
-        const std::optional<std::uint16_t> taken = take_machine_sequence(lease.node, reserve);
+        std::optional<MachineSequence> taken = take_machine_sequence(lease.node, reserve);
         lease.machine_wide = taken.has_value();
-        lease.seq = taken ? *taken : fresh_clock_seq();
+        lease.seq = taken ? taken->seq : fresh_clock_seq();
+        lease.hold = taken ? std::move(taken->hold) : SequenceHold();  // the old one released after
         mirror_in_state_file(lease.node, lease.seq, reserve);
     } else {
         lease.seq = lease.used ? static_cast<std::uint16_t>(lease.seq + 1) : fresh_clock_seq();
@@ -135,8 +138,9 @@ void renew(Lease& lease, std::uint64_t reserve)
 {
     if (lease.machine_wide) {
         lease.machine_wide = extend_machine_reservation(lease.node, lease.seq, reserve);
-    } else if (const std::optional<std::uint16_t> taken = take_machine_sequence(lease.node, reserve)) {
-        lease.seq = *taken;
+    } else if (std::optional<MachineSequence> taken = take_machine_sequence(lease.node, reserve)) {
+        lease.seq = taken->seq;
+        lease.hold = std::move(taken->hold);
         lease.machine_wide = true;
     }
     mirror_in_state_file(lease.node, lease.seq, reserve);
@@ -215,11 +219,14 @@ void make_v1_for_node(uuid_record& u, const unsigned char node[6])
 void lock_v1_for_fork() { generator_mutex.lock(); }
 
 // The child takes a new random node and new sequences (a hardware address's from the
-// machine-wide record), as a new process does.
+// machine-wide record), as a new process does; its copies of its parent's leases go.
 void unlock_v1_after_fork(bool child)
 {
     if (child) {
-        for (Lease& l : v1.leases) l.valid = false;
+        for (Lease& l : v1.leases) {
+            l.valid = false;
+            l.hold = SequenceHold();
+        }
         nodes.rand_inited = false;
         nodes.real_inited = false;
     }

@@ -94,12 +94,41 @@ private:
 // write in it but its owner (root or the process's user) and its group.
 bool machine_dir_usable(const std::string& dir);
 
+inline constexpr unsigned kSequences = 0x4000;  // the clock sequences a UUID can carry
+
+// A lock on one clock sequence, a byte of the machine-wide directory's
+// "uuid.state.leases" locked through an open file of its own, held while the object
+// lives (and released when the process ends): no other generator on the machine takes
+// that sequence meanwhile. A forked child's copy goes with the child's, and the lock
+// stays its parent's.
+class SequenceHold {
+public:
+    SequenceHold() = default;
+    // The first sequence from `first` on (counting up, 14 bits) that no one holds;
+    // nothing held when the file cannot be used or all are held.
+    static SequenceHold first_free(const std::string& path, std::uint16_t first);
+    SequenceHold(SequenceHold&& other) noexcept : handle_(other.handle_), seq_(other.seq_) { other.handle_ = -1; }
+    SequenceHold& operator=(SequenceHold&& other) noexcept;
+    ~SequenceHold();
+    bool held() const { return handle_ != -1; }
+    std::uint16_t seq() const { return seq_; }
+
+private:
+    std::intptr_t handle_ = -1;  // a file descriptor or a HANDLE
+    std::uint16_t seq_ = 0;
+};
+
 // A fresh random clock sequence.
 std::uint16_t fresh_clock_seq();
 // The clock sequence after the last one taken on the machine for a node that other
-// generators share, recorded in the machine-wide directory with a reservation of UUID
-// time up to `reserve`; nothing when that directory cannot be used.
-std::optional<std::uint16_t> take_machine_sequence(const unsigned char node[kNodeSize], std::uint64_t reserve);
+// generators share, that no live generator holds, recorded in the machine-wide
+// directory with a reservation of UUID time up to `reserve`; nothing when that
+// directory cannot be used.
+struct MachineSequence {
+    std::uint16_t seq;
+    SequenceHold hold;  // empty where the leases file cannot be used
+};
+std::optional<MachineSequence> take_machine_sequence(const unsigned char node[kNodeSize], std::uint64_t reserve);
 // Moves the machine-wide reservation on to `reserve` (the record lost meanwhile is
 // written again with `seq`); false when the directory cannot be used.
 bool extend_machine_reservation(const unsigned char node[kNodeSize], std::uint16_t seq, std::uint64_t reserve);

@@ -5,12 +5,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace talvo {
 
 namespace {
 
-constexpr std::uint16_t kSequenceMask = 0x3FFF;  // the bits a UUID carries
+constexpr std::uint16_t kSequenceMask = kSequences - 1;
 
 // Under the lock of the machine-wide record: replaces the record by what `next` makes
 // of the saved one (nothing when it is missing or unreadable). False when the
@@ -22,7 +23,7 @@ bool update_machine_record(Next next)
     if (dir.empty() || !machine_dir_usable(dir)) return false;
     const std::string path = dir + "/uuid.state";
     const StateLock lock(path, Sharing::machine);
-    return lock.held() && write_uuid_state(path, next(read_uuid_state(path, Sharing::machine)), Sharing::machine);
+    return lock.held() && write_uuid_state(path, next(path, read_uuid_state(path, Sharing::machine)), Sharing::machine);
 }
 
 UuidState record(const unsigned char node[kNodeSize], std::uint16_t seq, std::uint64_t time)
@@ -44,24 +45,39 @@ std::uint16_t fresh_clock_seq()
 }
 
 // One sequence counter for every shared node: no two live generators hold the same
-// sequence, whatever their nodes.
-std::optional<std::uint16_t> take_machine_sequence(const unsigned char node[kNodeSize], std::uint64_t reserve)
+// sequence, whatever their nodes; one still held by a live generator (the counter came
+// round, or the record was lost or restored) is passed over.
+std::optional<MachineSequence> take_machine_sequence(const unsigned char node[kNodeSize], std::uint64_t reserve)
 {
-    std::uint16_t seq = 0;
-    const bool taken = update_machine_record([&](const std::optional<UuidState>& saved) {
-        seq = saved ? static_cast<std::uint16_t>((saved->clock_seq + 1) & kSequenceMask) : fresh_clock_seq();
-        return record(node, seq, saved ? std::max(saved->timestamp, reserve) : reserve);
+    MachineSequence taken{};
+    const bool recorded = update_machine_record([&](const std::string& path, const std::optional<UuidState>& saved) {
+        const auto first =
+            saved ? static_cast<std::uint16_t>((saved->clock_seq + 1) & kSequenceMask) : fresh_clock_seq();
+        taken.hold = SequenceHold::first_free(path + ".leases", first);
+        taken.seq = taken.hold.held() ? taken.hold.seq() : first;
+        return record(node, taken.seq, saved ? std::max(saved->timestamp, reserve) : reserve);
     });
-    if (!taken) return std::nullopt;
-    return seq;
+    if (!recorded) return std::nullopt;
+    return taken;
 }
 
 bool extend_machine_reservation(const unsigned char node[kNodeSize], std::uint16_t seq, std::uint64_t reserve)
 {
-    return update_machine_record([&](const std::optional<UuidState>& saved) {
+    return update_machine_record([&](const std::string&, const std::optional<UuidState>& saved) {
         return saved ? record(saved->node, saved->clock_seq, std::max(saved->timestamp, reserve))
                      : record(node, seq, reserve);
     });
+}
+
+SequenceHold& SequenceHold::operator=(SequenceHold&& other) noexcept
+{
+    if (this != &other) {
+        SequenceHold gone(std::move(*this));
+        handle_ = other.handle_;
+        seq_ = other.seq_;
+        other.handle_ = -1;
+    }
+    return *this;
 }
 
 // The state file keeps the time reserved for its node, never moved back.

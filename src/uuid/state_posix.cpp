@@ -125,6 +125,41 @@ StateLock::~StateLock()
     if (handle_ != -1) close(static_cast<int>(handle_));  // releases the lock
 }
 
+// Open file description locks: they belong to the open file, as flock's do, and lock
+// one byte each. The file is the group's to write, which a write lock needs.
+SequenceHold SequenceHold::first_free(const std::string& path, std::uint16_t first)
+{
+    SequenceHold hold;
+    constexpr mode_t kMode = 0660;
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kMode);
+    if (fd < 0) return hold;
+    struct stat info;
+    if (acceptable(fd, Sharing::machine, info)) {
+        if (info.st_uid == geteuid() && (info.st_mode & 07777) != kMode) fchmod(fd, kMode);
+        for (unsigned i = 0; i < kSequences; ++i) {
+            const auto seq = static_cast<std::uint16_t>((first + i) % kSequences);
+            struct flock lock {};
+            lock.l_type = F_WRLCK;
+            lock.l_whence = SEEK_SET;
+            lock.l_start = seq;
+            lock.l_len = 1;
+            if (fcntl(fd, F_OFD_SETLK, &lock) == 0) {
+                hold.handle_ = fd;
+                hold.seq_ = seq;
+                return hold;
+            }
+            if (errno != EAGAIN && errno != EACCES && errno != EINTR) break;
+        }
+    }
+    close(fd);
+    return hold;
+}
+
+SequenceHold::~SequenceHold()
+{
+    if (handle_ != -1) close(static_cast<int>(handle_));  // releases the lock, unless a forked copy has it
+}
+
 bool machine_dir_usable(const std::string& dir)
 {
     struct stat info;

@@ -199,6 +199,36 @@ StateLock::~StateLock()
     if (handle_ != -1) CloseHandle(reinterpret_cast<HANDLE>(handle_));  // releases the lock
 }
 
+// LockFileEx on one byte: the lock belongs to the handle.
+SequenceHold SequenceHold::first_free(const std::string& path, std::uint16_t first)
+{
+    SequenceHold hold;
+    const HANDLE h = CreateFileW(widen(path).c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr, OPEN_ALWAYS,
+                                 FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return hold;
+    BY_HANDLE_FILE_INFORMATION info;
+    if (acceptable(h, Sharing::machine, info)) {
+        for (unsigned i = 0; i < kSequences; ++i) {
+            const auto seq = static_cast<std::uint16_t>((first + i) % kSequences);
+            OVERLAPPED at{};
+            at.Offset = seq;
+            if (LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at)) {
+                hold.handle_ = reinterpret_cast<std::intptr_t>(h);
+                hold.seq_ = seq;
+                return hold;
+            }
+            if (GetLastError() != ERROR_LOCK_VIOLATION) break;
+        }
+    }
+    CloseHandle(h);
+    return hold;
+}
+
+SequenceHold::~SequenceHold()
+{
+    if (handle_ != -1) CloseHandle(reinterpret_cast<HANDLE>(handle_));  // releases the lock
+}
+
 // A real directory (no reparse point), owned by the process's user, an administrator
 // or the system, in which neither Everyone, the local Users nor Authenticated Users may
 // add a file.

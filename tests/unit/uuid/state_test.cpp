@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -224,6 +226,32 @@ TEST(UuidState, MachineWideRecordDecides)
     }
     put(tmp.machine_file(), encoded(state(1, kChildNode, 0x3FFF)));
     EXPECT_EQ(run_child(tmp.dir()).at(0).clock_seq, 0);  // the fourteen bits wrap around
+}
+
+// The machine-wide record rolled back (or come round) to just before the sequence a
+// live generator holds: the next generator passes over it; and once the holder has
+// ended, the sequence is free again.
+TEST(UuidState, SequenceALiveGeneratorHoldsIsPassedOver)
+{
+    unit::PrivateTmp tmp;
+    const std::string ready = tmp.dir() + "/ready";
+    const std::string later =
+        std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                           std::chrono::system_clock::now().time_since_epoch() + std::chrono::seconds(2))
+                           .count());
+    put(tmp.machine_file(), encoded(state(1, kChildNode, 0x0700)));
+    const std::string command = "'" UUID_V1_CHILD "' 2 --ready '" + ready + "' --start " + later;
+    FILE* holder = popen(command.c_str(), "r");  // holds 0x0701 for two seconds
+    ASSERT_NE(holder, nullptr);
+    while (!std::filesystem::exists(ready)) std::this_thread::yield();
+    put(tmp.machine_file(), encoded(state(1, kChildNode, 0x0700)));
+    EXPECT_EQ(run_child(tmp.dir()).at(0).clock_seq, 0x0702);
+    char line[64];
+    while (std::fgets(line, sizeof line, holder)) {
+    }
+    EXPECT_EQ(pclose(holder), 0);
+    put(tmp.machine_file(), encoded(state(1, kChildNode, 0x0700)));
+    EXPECT_EQ(run_child(tmp.dir()).at(0).clock_seq, 0x0701);
 }
 
 // A saved sequence the next process must not continue from: fresh ones (random, so

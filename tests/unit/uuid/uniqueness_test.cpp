@@ -201,26 +201,31 @@ TEST(UuidUniqueness, TwoTmpDirectoriesWithCopiesOfOneStateFile)
     EXPECT_NE(sequences[0], sequences[1]);
 }
 
-// A generator runs; the state file is written back as an earlier copy (a restored
-// backup, a VM snapshot of the disk), and another generator starts beside it.
-TEST(UuidUniqueness, StateFileRestoredWhileAGeneratorRuns)
+// A generator runs; the state file in TMP, or the machine-wide record, is written back
+// as an earlier copy (a restored backup, a VM snapshot of the disk), and another
+// generator starts beside it.
+TEST(UuidUniqueness, StateRestoredWhileAGeneratorRuns)
 {
     unit::PrivateTmp tmp;
-    expect_success(spawn_child({"1", "--binary", tmp.dir() + "/first"}));
-    const std::string backup = tmp.dir() + "/backup";
-    std::filesystem::copy_file(tmp.state_file(), backup);
-    const std::string start = std::to_string(realtime_ns() + 500000000);
-    const std::string ready = tmp.dir() + "/ready";
-    const pid_t running = spawn_child({"500000", "--ready", ready, "--start", start, "--binary", tmp.dir() + "/out0"});
-    while (!std::filesystem::exists(ready)) std::this_thread::yield();  // it holds its sequence
-    std::filesystem::copy_file(backup, tmp.state_file(), std::filesystem::copy_options::overwrite_existing);
-    const pid_t next = spawn_child({"500000", "--start", start, "--binary", tmp.dir() + "/out1"});
-    expect_success(running);
-    expect_success(next);
-    const auto [keys, sequences] = both_outputs(tmp.dir());
-    EXPECT_EQ(repeats(keys), 0u);
-    ASSERT_EQ(sequences.size(), 2u);
-    EXPECT_NE(sequences[0], sequences[1]);
+    for (const std::string& restored : {tmp.state_file(), tmp.machine_file()}) {
+        expect_success(spawn_child({"1", "--binary", tmp.dir() + "/first"}));
+        const std::string backup = tmp.dir() + "/backup";
+        std::filesystem::copy_file(restored, backup, std::filesystem::copy_options::overwrite_existing);
+        const std::string start = std::to_string(realtime_ns() + 500000000);
+        const std::string ready = tmp.dir() + "/ready";
+        std::filesystem::remove(ready);
+        const pid_t running =
+            spawn_child({"500000", "--ready", ready, "--start", start, "--binary", tmp.dir() + "/out0"});
+        while (!std::filesystem::exists(ready)) std::this_thread::yield();  // it holds its sequence
+        std::filesystem::copy_file(backup, restored, std::filesystem::copy_options::overwrite_existing);
+        const pid_t next = spawn_child({"500000", "--start", start, "--binary", tmp.dir() + "/out1"});
+        expect_success(running);
+        expect_success(next);
+        const auto [keys, sequences] = both_outputs(tmp.dir());
+        EXPECT_EQ(repeats(keys), 0u) << restored;
+        ASSERT_EQ(sequences.size(), 2u);
+        EXPECT_NE(sequences[0], sequences[1]) << restored;
+    }
 }
 
 // A process makes UUIDs; the clock is set back to where it began, and the next
