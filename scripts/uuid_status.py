@@ -10,7 +10,10 @@ import pwd
 import stat
 
 DEFAULT_DIRECTORY = "/var/lib/talvo-uuid"
-RECORD_FILES = ("uuid.state", "uuid.state.lock")
+# The files of the directory and what a server's user must be allowed to do with each.
+RECORD_FILES = {"uuid.state": "read", "uuid.state.lock": "read", "uuid.state.leases": "read and write"}
+RIGHTS = {"read": (stat.S_IRUSR, stat.S_IRGRP),
+          "read and write": (stat.S_IRUSR | stat.S_IWUSR, stat.S_IRGRP | stat.S_IWGRP)}
 FALLBACK = ("each generator takes a random clock sequence for the hardware address, and two servers "
             "may take the same (docs/install.md, \"Version 1 UUIDs on a machine with several servers\")")
 
@@ -62,7 +65,7 @@ def _problem(directory: str, user: pwd.struct_passwd) -> str | None:
         return "anyone may write in it"
     if not _may(user, info, stat.S_IWUSR | stat.S_IXUSR, stat.S_IWGRP | stat.S_IXGRP):
         return f"{user.pw_name} may not write in it (group {_name_of_group(info.st_gid)})"
-    for name in RECORD_FILES:
+    for name, rights in RECORD_FILES.items():
         path = os.path.join(directory, name)
         try:
             file_info = os.lstat(path)
@@ -70,8 +73,8 @@ def _problem(directory: str, user: pwd.struct_passwd) -> str | None:
             continue
         if not stat.S_ISREG(file_info.st_mode):
             return f"{name} is not a regular file"
-        if not _may(user, file_info, stat.S_IRUSR, stat.S_IRGRP):
-            return f"{user.pw_name} may not read {name} (group {_name_of_group(file_info.st_gid)})"
+        if not _may(user, file_info, *RIGHTS[rights]):
+            return f"{user.pw_name} may not {rights} {name} (group {_name_of_group(file_info.st_gid)})"
     return None
 
 

@@ -254,6 +254,23 @@ TEST(UuidState, SequenceALiveGeneratorHoldsIsPassedOver)
     EXPECT_EQ(run_child(tmp.dir()).at(0).clock_seq, 0x0701);
 }
 
+// One process, two generators (the module's two faces): each hold is a lock of its own
+// open file; the count wraps round in fourteen bits; a hold moved is still held.
+TEST(UuidState, HoldsOfOneProcessExcludeEachOther)
+{
+    unit::PrivateTmp tmp;
+    const std::string leases = tmp.machine_file() + ".leases";
+    talvo::SequenceHold first = talvo::SequenceHold::first_free(leases, 0x3FFF);
+    ASSERT_TRUE(first.held());
+    EXPECT_EQ(first.seq(), 0x3FFF);
+    const talvo::SequenceHold moved = std::move(first);
+    EXPECT_FALSE(first.held());
+    EXPECT_EQ(talvo::SequenceHold::first_free(leases, 0x3FFF).seq(), 0);
+    struct stat info;
+    ASSERT_EQ(stat(leases.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0660u);  // the group's to lock
+}
+
 // A saved sequence the next process must not continue from: fresh ones (random, so
 // three runs make a coincidence out of the question).
 bool never_continued(const std::string& dir, const std::string& bytes, int seq, const std::string& at)

@@ -65,6 +65,14 @@ class MachineWideStatus(unittest.TestCase):
             f.write(bytes(16))
         os.chmod(record, 0o600)
         self.assertIn("may not read uuid.state", uuid_status.machine_wide_status(self.dir, "nobody")[0])
+        os.chmod(record, 0o640)
+        leases = os.path.join(self.dir, "uuid.state.leases")
+        open(leases, "wb").close()
+        os.chmod(leases, 0o640)
+        self.assertIn("may not read and write uuid.state.leases",
+                      uuid_status.machine_wide_status(self.dir, "nobody")[0])
+        os.chmod(leases, 0o660)
+        self.assertIn("usable by nobody", uuid_status.machine_wide_status(self.dir, "nobody")[0])
 
     def test_no_such_user(self):
         self.assertIn("no user", uuid_status.machine_wide_status(self.dir, "talvo-no-such-user")[0])

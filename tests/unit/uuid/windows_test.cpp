@@ -104,6 +104,23 @@ TEST(UuidWindows, LockExcludesAnotherHandle)
     EXPECT_TRUE(second_held);
 }
 
+// A sequence another handle holds is passed over, and free again once it is closed.
+TEST(UuidWindows, SequenceHeldByAnotherHandleIsPassedOver)
+{
+    Scratch scratch;
+    const std::string leases = scratch.dir() + "\\uuid.state.leases";
+    {
+        const talvo::SequenceHold first = talvo::SequenceHold::first_free(leases, 0x3FFF);
+        ASSERT_TRUE(first.held());
+        EXPECT_EQ(first.seq(), 0x3FFF);
+        const talvo::SequenceHold second = talvo::SequenceHold::first_free(leases, 0x3FFF);
+        ASSERT_TRUE(second.held());
+        EXPECT_EQ(second.seq(), 0);  // round to the first
+    }
+    EXPECT_EQ(talvo::SequenceHold::first_free(leases, 0x3FFF).seq(), 0x3FFF);
+    DeleteFileA(leases.c_str());
+}
+
 TEST(UuidWindows, Directories)
 {
     SetEnvironmentVariableA("TMP", "C:\\a\\tmp");
