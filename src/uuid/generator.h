@@ -99,8 +99,8 @@ inline constexpr unsigned kSequences = 0x4000;  // the clock sequences a UUID ca
 // A lock on one clock sequence, a byte of the machine-wide directory's
 // "uuid.state.leases" locked through an open file of its own, held while the object
 // lives (and released when the process ends): no other generator on the machine takes
-// that sequence meanwhile. A forked child's copy goes with the child's, and the lock
-// stays its parent's.
+// that sequence meanwhile. A forked child inherits the open file: dropping the child's
+// copy leaves the lock its parent's.
 class SequenceHold {
 public:
     SequenceHold() = default;

@@ -94,7 +94,7 @@ TEST(UuidState, PathFromTmpThenTempThenSlashTmp)
     setenv("TALVO_UUID_DIR", "", 1);
     EXPECT_EQ(talvo::machine_state_dir(), "");
     unsetenv("TALVO_UUID_DIR");
-    EXPECT_EQ(talvo::machine_state_dir(), "/var/lib/talvo-uuid");
+    EXPECT_EQ(talvo::machine_state_dir(), TALVO_MACHINE_UUID_DIR);  // the build's setting
 }
 
 TEST(UuidState, SixteenBytesLeastSignificantFirstMode0600)
