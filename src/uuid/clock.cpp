@@ -38,8 +38,9 @@ NodeCache nodes;
 // The clock sequence this generator holds for one node. A hardware address is shared
 // with every other generator on the machine (other processes, other copies of the
 // module, other servers): its sequence is taken from the machine-wide record, one past
-// the last one taken, so no two live generators hold the same; where that record
-// cannot be had, at random. A random node is this generator's alone and needs no file.
+// the last one taken that no live generator holds, and held while the lease lasts;
+// where that record cannot be had, at random. A random node is this generator's alone
+// and needs no file.
 struct Lease {
     bool used = false;  // the slot belongs to `node`
     bool valid = false;  // the sequence may be used (not since the clock went back)
