@@ -93,6 +93,11 @@ private:
 // The directory is a real one (no link), the process can write in it, and no one may
 // write in it but its owner (root or the process's user) and its group.
 bool machine_dir_usable(const std::string& dir);
+#ifdef _WIN32
+// Whether an access list (an ACL) lets Everyone, the local Users or Authenticated
+// Users add or remove files in the directory it guards (no list lets everyone in).
+bool anyone_may_write(const void* dacl);
+#endif
 
 inline constexpr unsigned kSequences = 0x4000;  // the clock sequences a UUID can carry
 

@@ -59,20 +59,6 @@ private:
     bool known_ = false;
 };
 
-// Whether the owner of an open file or directory passes `test`.
-template <typename Test>
-bool owner_passes(HANDLE h, Test test)
-{
-    PSID owner = nullptr;
-    PSECURITY_DESCRIPTOR descriptor = nullptr;
-    if (GetSecurityInfo(h, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr, nullptr, nullptr,
-                        &descriptor) != ERROR_SUCCESS)
-        return false;
-    const bool passes = test(owner);
-    LocalFree(descriptor);
-    return passes;
-}
-
 // A regular file on disk, no reparse point; in TMP the process user's own (a file
 // another user planted there would fix every later process's sequence).
 bool acceptable(HANDLE h, Sharing sharing, BY_HANDLE_FILE_INFORMATION& info)
@@ -80,7 +66,15 @@ bool acceptable(HANDLE h, Sharing sharing, BY_HANDLE_FILE_INFORMATION& info)
     if (GetFileType(h) != FILE_TYPE_DISK || !GetFileInformationByHandle(h, &info) ||
         (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0)
         return false;
-    return sharing == Sharing::machine || owner_passes(h, [](PSID owner) { return ProcessIdentity().owns(owner); });
+    if (sharing == Sharing::machine) return true;
+    PSID owner = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (GetSecurityInfo(h, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr, nullptr, nullptr,
+                        &descriptor) != ERROR_SUCCESS)
+        return false;
+    const bool own = ProcessIdentity().owns(owner);
+    LocalFree(descriptor);
+    return own;
 }
 
 // A file in TMP is the process user's alone; one in the machine-wide directory takes
@@ -229,6 +223,24 @@ SequenceHold::~SequenceHold()
     if (handle_ != -1) CloseHandle(reinterpret_cast<HANDLE>(handle_));  // releases the lock
 }
 
+bool anyone_may_write(const void* list)
+{
+    const auto* dacl = static_cast<const ACL*>(list);
+    if (!dacl) return true;
+    constexpr ACCESS_MASK kWrite = FILE_ADD_FILE | FILE_DELETE_CHILD | GENERIC_WRITE | GENERIC_ALL;
+    for (DWORD i = 0; i < dacl->AceCount; ++i) {
+        void* entry = nullptr;
+        if (!GetAce(const_cast<ACL*>(dacl), i, &entry)) return true;
+        const auto* ace = static_cast<const ACCESS_ALLOWED_ACE*>(entry);
+        if (ace->Header.AceType != ACCESS_ALLOWED_ACE_TYPE || (ace->Header.AceFlags & INHERIT_ONLY_ACE) != 0 ||
+            (ace->Mask & kWrite) == 0)
+            continue;
+        for (const WELL_KNOWN_SID_TYPE anyone : {WinWorldSid, WinBuiltinUsersSid, WinAuthenticatedUserSid})
+            if (IsWellKnownSid(const_cast<DWORD*>(&ace->SidStart), anyone)) return true;
+    }
+    return false;
+}
+
 // A real directory (no reparse point), owned by the process's user, an administrator
 // or the system, in which neither Everyone, the local Users nor Authenticated Users may
 // add a file.
@@ -238,33 +250,18 @@ bool machine_dir_usable(const std::string& dir)
                                  FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (h == INVALID_HANDLE_VALUE) return false;
     BY_HANDLE_FILE_INFORMATION info;
-    bool usable = GetFileInformationByHandle(h, &info) &&
-                  (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) ==
-                      FILE_ATTRIBUTE_DIRECTORY &&
-                  owner_passes(h, [](PSID owner) {
-                      return IsWellKnownSid(owner, WinBuiltinAdministratorsSid) ||
-                             IsWellKnownSid(owner, WinLocalSystemSid) || ProcessIdentity().owns(owner);
-                  });
+    PSID owner = nullptr;
     PACL dacl = nullptr;
     PSECURITY_DESCRIPTOR descriptor = nullptr;
-    if (usable && GetSecurityInfo(h, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &dacl, nullptr,
-                                  &descriptor) == ERROR_SUCCESS) {
-        for (const WELL_KNOWN_SID_TYPE anyone : {WinWorldSid, WinBuiltinUsersSid, WinAuthenticatedUserSid}) {
-            alignas(void*) unsigned char sid[SECURITY_MAX_SID_SIZE];
-            DWORD size = sizeof sid;
-            TRUSTEE_W trustee;
-            ACCESS_MASK rights = 0;
-            if (!CreateWellKnownSid(anyone, nullptr, sid, &size)) continue;
-            BuildTrusteeWithSidW(&trustee, sid);
-            // No access list at all lets everyone in.
-            if (!dacl || GetEffectiveRightsFromAclW(dacl, &trustee, &rights) != ERROR_SUCCESS ||
-                (rights & (FILE_ADD_FILE | FILE_DELETE_CHILD)) != 0)
-                usable = false;
-        }
-        LocalFree(descriptor);
-    } else {
-        usable = false;
-    }
+    const bool usable = GetFileInformationByHandle(h, &info) &&
+                        (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) ==
+                            FILE_ATTRIBUTE_DIRECTORY &&
+                        GetSecurityInfo(h, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION,
+                                        &owner, nullptr, &dacl, nullptr, &descriptor) == ERROR_SUCCESS &&
+                        (IsWellKnownSid(owner, WinBuiltinAdministratorsSid) ||
+                         IsWellKnownSid(owner, WinLocalSystemSid) || ProcessIdentity().owns(owner)) &&
+                        !anyone_may_write(dacl);
+    if (descriptor) LocalFree(descriptor);
     CloseHandle(h);
     return usable;
 }

@@ -121,6 +121,54 @@ TEST(UuidWindows, SequenceHeldByAnotherHandleIsPassedOver)
     DeleteFileA(leases.c_str());
 }
 
+// A directory of the process's user that no one else may write in is usable, and its
+// sequences machine-wide.
+TEST(UuidWindows, MachineWideDirectory)
+{
+    Scratch scratch;
+    const std::string dir = scratch.dir() + "\\machine";
+    ASSERT_TRUE(CreateDirectoryA(dir.c_str(), nullptr));
+    if (!talvo::machine_dir_usable(dir)) GTEST_SKIP() << "the temporary directory's access list lets others write";
+    SetEnvironmentVariableA("TALVO_UUID_DIR", dir.c_str());
+    const auto first = talvo::take_machine_sequence(sample().node, 1);
+    const auto second = talvo::take_machine_sequence(sample().node, 1);
+    SetEnvironmentVariableA("TALVO_UUID_DIR", nullptr);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(second->seq, (first->seq + 1) % talvo::kSequences);
+    for (const char* name : {"\\uuid.state", "\\uuid.state.lock", "\\uuid.state.leases"})
+        DeleteFileA((dir + name).c_str());
+    RemoveDirectoryA(dir.c_str());
+}
+
+// Who else an access list lets write in the machine-wide directory.
+TEST(UuidWindows, AccessListsThatLetOthersWrite)
+{
+    alignas(void*) unsigned char users[SECURITY_MAX_SID_SIZE], admins[SECURITY_MAX_SID_SIZE];
+    DWORD size = sizeof users;
+    ASSERT_TRUE(CreateWellKnownSid(WinBuiltinUsersSid, nullptr, users, &size));
+    size = sizeof admins;
+    ASSERT_TRUE(CreateWellKnownSid(WinBuiltinAdministratorsSid, nullptr, admins, &size));
+    const struct {
+        PSID sid;
+        DWORD mask;
+        BYTE flags;
+        bool lets_write;
+    } cases[] = {
+        {admins, FILE_ALL_ACCESS, 0, false},
+        {users, FILE_GENERIC_READ | FILE_TRAVERSE, 0, false},
+        {users, FILE_ADD_FILE, 0, true},
+        {users, GENERIC_ALL, 0, true},
+        {users, FILE_ADD_FILE, INHERIT_ONLY_ACE | OBJECT_INHERIT_ACE, false},  // for the files only
+    };
+    for (const auto& c : cases) {
+        alignas(DWORD) unsigned char acl[256];
+        ASSERT_TRUE(InitializeAcl(reinterpret_cast<PACL>(acl), sizeof acl, ACL_REVISION));
+        ASSERT_TRUE(AddAccessAllowedAceEx(reinterpret_cast<PACL>(acl), ACL_REVISION, c.flags, c.mask, c.sid));
+        EXPECT_EQ(talvo::anyone_may_write(acl), c.lets_write) << std::hex << c.mask << " " << int{c.flags};
+    }
+    EXPECT_TRUE(talvo::anyone_may_write(nullptr));
+}
+
 TEST(UuidWindows, Directories)
 {
     SetEnvironmentVariableA("TMP", "C:\\a\\tmp");
