@@ -1,6 +1,7 @@
 // UUIDs (RFC 4122): the record, random (version 4) and time-based (version 1)
 // generation with its clock and node sources, the 36-character text form and the
-// 22-character compressed form (src/uuid/: generator, node, text).
+// 22-character compressed form (src/uuid/: clock, random, system, text and their
+// helpers, src/uuid/generator.h).
 #pragma once
 
 #include "talvo/frame.h"

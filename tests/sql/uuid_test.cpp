@@ -15,8 +15,8 @@ using sqltest::value;
 
 namespace {
 
-// The version 1 generator's state file goes to a private directory, never to the
-// machine's /tmp/uuid.state.
+// The version 1 generator's state file and machine-wide record go to a private
+// directory, never to the machine's /tmp/uuid.state and machine-wide directory.
 class SqlUuid : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -26,6 +26,9 @@ protected:
         dir = name;
         setenv("TMP", name, 1);
         setenv("TEMP", name, 1);
+        const std::string machine = dir + "/machine";
+        ASSERT_TRUE(std::filesystem::create_directory(machine));
+        setenv("TALVO_UUID_DIR", machine.c_str(), 1);
     }
     static void TearDownTestSuite()
     {

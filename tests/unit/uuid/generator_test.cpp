@@ -141,6 +141,7 @@ TEST(UuidGenerator, LeavesTheCLibraryGeneratorAlone)
     for (int e : expected) EXPECT_EQ(std::rand(), e);
 }
 
+#ifndef _WIN32  // the POSIX forms: an interface by name, a socket, a child by popen
 int failing_socket(int, int, int)
 {
     errno = EMFILE;
@@ -184,6 +185,8 @@ TEST(UuidGenerator, NoHardwareAddressGivesTheRandomNode)
     EXPECT_EQ(std::string(line[0] + 24), std::string(line[1] + 24));  // one node for the process
     EXPECT_FALSE(std::filesystem::exists(tmp.state_file()));  // a random node needs no file
 }
+
+#endif
 
 TEST(UuidGenerator, RandomInfoIsADigestOfFreshMaterial)
 {

@@ -1,7 +1,10 @@
 // No version 1 UUID is made twice on one machine, whoever makes it: two copies of the
 // generator in one process (as a server loads both faces), several processes at once,
-// a process after another whose clock was set back; and no version 4 UUID is made in
-// both a parent and its forked child.
+// a process after another whose clock was set back, servers with TMP directories of
+// their own holding copies of one state file, a state file restored to an earlier copy
+// while a generator runs; and no version 4 UUID is made in both a parent and its
+// forked child.
+#ifndef _WIN32  // POSIX processes, dlopen and fork (windows_test.cpp: the Windows forms)
 #include "talvo/uuid.h"
 
 #include "private_tmp.h"
@@ -60,15 +63,24 @@ std::vector<Key> read_records(const std::string& path)
     return keys;
 }
 
-// Starts the helper with these arguments; its pid.
-pid_t spawn_child(std::vector<std::string> args)
+// Starts the helper with these arguments, and TMP and TEMP naming tmp when it is given;
+// its pid.
+pid_t spawn_child(std::vector<std::string> args, const std::string& tmp = "")
 {
     args.insert(args.begin(), UUID_V1_CHILD);
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
+    std::vector<std::string> variables;
+    for (char** v = environ; *v; ++v)
+        if (tmp.empty() || (std::strncmp(*v, "TMP=", 4) != 0 && std::strncmp(*v, "TEMP=", 5) != 0))
+            variables.push_back(*v);
+    if (!tmp.empty()) variables.insert(variables.end(), {"TMP=" + tmp, "TEMP=" + tmp});
+    std::vector<char*> envp;
+    for (std::string& v : variables) envp.push_back(v.data());
+    envp.push_back(nullptr);
     pid_t pid = -1;
-    EXPECT_EQ(posix_spawn(&pid, UUID_V1_CHILD, nullptr, nullptr, argv.data(), environ), 0);
+    EXPECT_EQ(posix_spawn(&pid, UUID_V1_CHILD, nullptr, nullptr, argv.data(), envp.data()), 0);
     return pid;
 }
 
@@ -149,6 +161,71 @@ TEST(UuidUniqueness, SeveralProcessesAtOnce)
     EXPECT_EQ(repeats(keys), 0u);
     std::sort(sequences.begin(), sequences.end());
     EXPECT_EQ(std::adjacent_find(sequences.begin(), sequences.end()), sequences.end()) << "two share a sequence";
+}
+
+// The UUIDs of two generators running at once, each from its own file, half a million
+// each; the clock sequences they took.
+std::pair<std::vector<Key>, std::vector<int>> both_outputs(const std::string& dir)
+{
+    std::vector<Key> keys;
+    std::vector<int> sequences;
+    for (const char* name : {"/out0", "/out1"}) {
+        const std::vector<Key> part = read_records(dir + name);
+        EXPECT_EQ(part.size(), 500000u) << name;
+        if (part.empty()) continue;
+        sequences.push_back(clock_seq_of(part.front()));
+        keys.insert(keys.end(), part.begin(), part.end());
+    }
+    return {keys, sequences};
+}
+
+// Two servers on one machine, each with a TMP of its own, whose state files are copies
+// of one (a cloned image, a restored backup): both start at once.
+TEST(UuidUniqueness, TwoTmpDirectoriesWithCopiesOfOneStateFile)
+{
+    unit::PrivateTmp tmp;
+    const std::string dirs[2] = {tmp.dir() + "/a", tmp.dir() + "/b"};
+    expect_success(spawn_child({"1", "--binary", tmp.dir() + "/first"}, tmp.dir()));
+    for (const std::string& d : dirs) {
+        ASSERT_TRUE(std::filesystem::create_directory(d));
+        std::filesystem::copy_file(tmp.state_file(), d + "/uuid.state");
+    }
+    const std::string start = std::to_string(realtime_ns() + 300000000);
+    const pid_t a = spawn_child({"500000", "--start", start, "--binary", tmp.dir() + "/out0"}, dirs[0]);
+    const pid_t b = spawn_child({"500000", "--start", start, "--binary", tmp.dir() + "/out1"}, dirs[1]);
+    expect_success(a);
+    expect_success(b);
+    const auto [keys, sequences] = both_outputs(tmp.dir());
+    EXPECT_EQ(repeats(keys), 0u);
+    ASSERT_EQ(sequences.size(), 2u);
+    EXPECT_NE(sequences[0], sequences[1]);
+}
+
+// A generator runs; the state file in TMP, or the machine-wide record, is written back
+// as an earlier copy (a restored backup, a VM snapshot of the disk), and another
+// generator starts beside it.
+TEST(UuidUniqueness, StateRestoredWhileAGeneratorRuns)
+{
+    unit::PrivateTmp tmp;
+    for (const std::string& restored : {tmp.state_file(), tmp.machine_file()}) {
+        expect_success(spawn_child({"1", "--binary", tmp.dir() + "/first"}));
+        const std::string backup = tmp.dir() + "/backup";
+        std::filesystem::copy_file(restored, backup, std::filesystem::copy_options::overwrite_existing);
+        const std::string start = std::to_string(realtime_ns() + 500000000);
+        const std::string ready = tmp.dir() + "/ready";
+        std::filesystem::remove(ready);
+        const pid_t running =
+            spawn_child({"500000", "--ready", ready, "--start", start, "--binary", tmp.dir() + "/out0"});
+        while (!std::filesystem::exists(ready)) std::this_thread::yield();  // it holds its sequence
+        std::filesystem::copy_file(backup, restored, std::filesystem::copy_options::overwrite_existing);
+        const pid_t next = spawn_child({"500000", "--start", start, "--binary", tmp.dir() + "/out1"});
+        expect_success(running);
+        expect_success(next);
+        const auto [keys, sequences] = both_outputs(tmp.dir());
+        EXPECT_EQ(repeats(keys), 0u) << restored;
+        ASSERT_EQ(sequences.size(), 2u);
+        EXPECT_NE(sequences[0], sequences[1]) << restored;
+    }
 }
 
 // A process makes UUIDs; the clock is set back to where it began, and the next
@@ -238,3 +315,4 @@ TEST(UuidUniqueness, NothingRepeatsAcrossFork)
 }
 
 }  // namespace
+#endif

@@ -1,12 +1,10 @@
-// What the UUID generator asks of the system: the clock, seed material, the hardware
-// address of "eth0" and the kernel's random source.
-#include "talvo/uuid.h"
-
+// What the UUID generator asks of a POSIX system: the clock, seed material, the
+// hardware address of an interface and the kernel's random source.
+#ifndef _WIN32
 #include "digest/md5.h"
 #include "uuid/generator.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <net/if.h>
 #include <sys/ioctl.h>
@@ -16,7 +14,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
-using namespace talvo;
+namespace talvo {
 
 namespace {
 
@@ -27,6 +25,8 @@ struct SeedRecord {
     char host[257];
 };
 
+}  // namespace
+
 void random_info(unsigned char seed[kMd5Size])
 {
     SeedRecord r;
@@ -36,10 +36,6 @@ void random_info(unsigned char seed[kMd5Size])
     gethostname(r.host, sizeof r.host - 1);
     md5_of(&r, sizeof r, seed);
 }
-
-}  // namespace
-
-namespace talvo {
 
 std::uint64_t uuid_time_now()
 {
@@ -80,33 +76,9 @@ void fill_random(void* bytes, std::size_t n)
         out += piece;
         n -= piece;
     }
-    // No kernel source (a kernel older than 3.17): fresh seed material and a
-    // process-wide count, condensed, so no two draws of the process repeat.
-    static std::atomic<std::uint64_t> draws{0};
-    while (n > 0) {
-        struct {
-            unsigned char seed[kMd5Size];
-            std::uint64_t draw;
-        } material{};
-        random_info(material.seed);
-        material.draw = draws.fetch_add(1);
-        unsigned char digest[kMd5Size];
-        md5_of(&material, sizeof material, digest);
-        const std::size_t piece = n < kMd5Size ? n : kMd5Size;
-        std::memcpy(out, digest, piece);
-        out += piece;
-        n -= piece;
-    }
+    // No kernel source (a kernel older than 3.17).
+    fill_from_seed_material(out, n);
 }
 
 }  // namespace talvo
-
-TALVO_EXPORT uint64_t* get_system_time(uint64_t* t)
-{
-    *t = uuid_time_now();
-    return t;
-}
-
-TALVO_EXPORT void get_random_info(unsigned char seed[16]) { random_info(seed); }
-
-TALVO_EXPORT int get_mac_address(unsigned char mac[6]) { return hardware_address(mac); }
+#endif
