@@ -97,7 +97,8 @@ public:
             ++f;
             if (*f >= '0' && *f <= '9') {
                 s.width = 0;
-                for (; *f >= '0' && *f <= '9'; ++f) s.width = s.width > INT_MAX / 10 ? INT_MAX : s.width * 10 + (*f - '0');
+                for (; *f >= '0' && *f <= '9'; ++f)
+                    s.width = s.width > INT_MAX / 10 ? INT_MAX : s.width * 10 + (*f - '0');
                 if (s.width > INT_MAX) s.width = INT_MAX;
             }
             if (*f == 'E' || *f == 'O') s.modifier = *f++;
@@ -264,9 +265,7 @@ private:
         case 'R': composite(s, "%H:%M"); return;
         case 'r': composite(s, "%I:%M:%S %p"); return;
         case 'T': composite(s, "%H:%M:%S"); return;
-        case 'C':
-            number(s, 1, floor_div(year(), 100));
-            return;
+        case 'C': number(s, 1, floor_div(year(), 100)); return;
         case 'd':
             if (m == 'E') break;
             number(s, 2, t_.tm_mday);
@@ -309,9 +308,7 @@ private:
             return;
         case 'n': text(s, "\n", 1); return;
         case 't': text(s, "\t", 1); return;
-        case 'P':
-            s.lower = true;
-            [[fallthrough]];
+        case 'P': s.lower = true; [[fallthrough]];
         case 'p':
             if (s.swap_case) s.upper = false, s.lower = true;
             text(s, t_.tm_hour < 12 ? "AM" : "PM", 2);
@@ -357,7 +354,7 @@ private:
         case 'y': number(s, 2, floor_mod(year(), 100)); return;
         case 'Z': {
             if (s.swap_case) s.upper = false, s.lower = true;
-            const std::string zone = t_.tm_isdst < 0  ? std::string()
+            const std::string zone = t_.tm_isdst < 0   ? std::string()
                                      : t_.tm_isdst > 1 ? std::string("?")
                                                        : zone::abbreviation(t_.tm_isdst == 1);
             text(s, zone.data(), zone.size());

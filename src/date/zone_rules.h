@@ -18,10 +18,10 @@ using Seconds = std::int64_t;
 // changes (which may lie before midnight or past the day).
 struct Change {
     enum Kind {
-        julian,            // day 1..365, 29 February never counted ("Jn")
-        day_of_year,       // day 0..365 ("n")
+        julian,  // day 1..365, 29 February never counted ("Jn")
+        day_of_year,  // day 0..365 ("n")
         weekday_of_month,  // weekday (0 = Sunday) of week 1..5 of month, 5 = the last ("Mm.w.d")
-        day_of_month,      // day of month
+        day_of_month,  // day of month
     };
     Kind kind = weekday_of_month;
     int month = 1;
@@ -37,7 +37,7 @@ struct YearRules {
     std::int32_t daylight = 0;
     bool has_daylight = false;
     Change begins;  // daylight saving time begins, read in standard time
-    Change ends;    // and ends, read in daylight saving time
+    Change ends;  // and ends, read in daylight saving time
 };
 
 using RulesOfYear = std::function<YearRules(std::int64_t year)>;

@@ -43,8 +43,8 @@ std::tm fields(int y, int m, int d, int hh = 0, int mi = 0, int ss = 0)
 std::vector<std::tm> spread()
 {
     std::vector<std::tm> out;
-    for (int y : {1, 2, 99, 100, 999, 1000, 1582, 1600, 1899, 1900, 1969, 1970, 1999, 2000, 2004, 2010, 2020, 2038,
-                  2100, 9998, 9999}) {
+    for (int y : {1,    2,    99,   100,  999,  1000, 1582, 1600, 1899, 1900, 1969,
+                  1970, 1999, 2000, 2004, 2010, 2020, 2038, 2100, 9998, 9999}) {
         out.push_back(fields(y, 1, 1, 0, 0, 0));
         out.push_back(fields(y, 12, 31, 23, 59, 59));
         out.push_back(fields(y, 12, 29, 12, 0, 0));
@@ -96,7 +96,8 @@ TEST(Strftime, EveryDirectiveFlagAndWidthAsTheGnuCLibrary)
 {
     const GlibcStrftime glibc;
     testzone::Zone zone("Europe/Berlin");
-    const auto formats = every_directive({"", "_", "-", "0", "^", "#", "^#", "-0", "0_", "_^"}, {"", "1", "3", "9", "12"});
+    const auto formats =
+        every_directive({"", "_", "-", "0", "^", "#", "^#", "-0", "0_", "_^"}, {"", "1", "3", "9", "12"});
     int mismatches = 0;
     for (const std::tm& t : spread())
         for (const std::string& f : formats) {
@@ -189,7 +190,8 @@ TEST(Strftime, FixedTexts)
         const char* expected;
     } cases[] = {
         {t, "%a %A %b %B %h", "Tue Tuesday Jan January Jan"},
-        {t, "%c|%x|%X|%D|%F|%T|%R|%r", "Tue Jan  5 14:03:09 2010|01/05/10|14:03:09|01/05/10|2010-01-05|14:03:09|14:03|02:03:09 PM"},
+        {t, "%c|%x|%X|%D|%F|%T|%R|%r",
+         "Tue Jan  5 14:03:09 2010|01/05/10|14:03:09|01/05/10|2010-01-05|14:03:09|14:03|02:03:09 PM"},
         {t, "%C %y %Y %G %g %V %U %W %u %w %j", "20 10 2010 2010 10 01 01 01 2 2 005"},
         {t, "%d %e %H %I %k %l %M %S %m %p %P", "05  5 14 02 14  2 03 09 01 PM pm"},
         {t, "%s %Z %z", "1262696589 CET +0000"},
@@ -198,8 +200,10 @@ TEST(Strftime, FixedTexts)
         {first, "%c|%C|%y|%G|%g|%V|%j|%F", "Mon Jan  1 00:00:00 1|0|01|1|01|01|001|1-01-01"},
         {first, "%s", "-62135600400"},
         {t, "%n%t%%", "\n\t%"},
-        {t, "%_5d|%-5d|%05e|%-e|%10a|%010a|%^a|%#a|%#p|%#Z|%^Z", "    5|    5|00005|5|       Tue|0000000Tue|TUE|TUE|pm|cet|CET"},
-        {t, "%10z|%_10z|%-z|%10s|%-3j|%_3j|%^10B", "         +0000000000|         +         0|+0|1262696589|  5|  5|   JANUARY"},
+        {t, "%_5d|%-5d|%05e|%-e|%10a|%010a|%^a|%#a|%#p|%#Z|%^Z",
+         "    5|    5|00005|5|       Tue|0000000Tue|TUE|TUE|pm|cet|CET"},
+        {t, "%10z|%_10z|%-z|%10s|%-3j|%_3j|%^10B",
+         "         +0000000000|         +         0|+0|1262696589|  5|  5|   JANUARY"},
         {t, "%Ec %EC %Ex %EX %Ey %EY %Od %Oe %OH %OI %Om %OM %OS %Ou %OU %OV %Ow %OW %Oy %Ob %OB",
          "Tue Jan  5 14:03:09 2010 20 01/05/10 14:03:09 10 2010 05  5 14 02 01 03 09 2 01 01 2 01 10 Jan January"},
         {t, "%Q|%10Q|%^q|%Oc|%OY|%Ea|%E5d|%5Ed|%+|%E%|%", "%Q|      %10Q|%^Q|%Oc|%OY|%Ea|%E5d| %5Ed|%+|%|%"},
