@@ -3,7 +3,7 @@
 #include "date/calendar.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace talvo::zone {
@@ -82,8 +82,16 @@ std::tm local_time(const RulesOfYear& rules, Seconds utc)
     return t;
 }
 
-Seconds instant_of(const RulesOfYear& rules, const std::tm& t)
+Seconds instant_of(const RulesOfYear& zone_rules, const std::tm& t)
 {
+    // Each year's rules asked for once (the Windows zone reads them from the registry).
+    std::vector<std::pair<std::int64_t, YearRules>> asked;
+    const RulesOfYear rules = [&](std::int64_t y) {
+        for (const auto& [year, r] : asked)
+            if (year == y) return r;
+        asked.emplace_back(y, zone_rules(y));
+        return asked.back().second;
+    };
     const Seconds local = seconds_of(t);
     const std::int64_t year = year_of(local);
     if (t.tm_isdst >= 0) {

@@ -68,9 +68,10 @@ TEST(Zone, PosixRulesRead)
     ASSERT_TRUE(us);
     EXPECT_EQ(us->rules.begins.month, 3);
     EXPECT_EQ(us->rules.ends.month, 11);
-    for (const char* refused : {"", "Europe/Berlin", ":CET-1CEST,M3.5.0,M10.5.0/3", "CET", "CE-1", "<AB>3", "CET-1CEST,M3.5.0",
-                                "CET-1CEST,M13.5.0,M10.5.0", "CET-1CEST,M3.6.0,M10.5.0", "CET-1CEST,M3.5.7,M10.5.0",
-                                "CET-1CEST,M3.5.0,M10.5.0/3x", "CET-1CEST,J0,J365", "CET-1CEST,0,366", "CET-1 ", "UTC"})
+    for (const char* refused :
+         {"", "Europe/Berlin", ":CET-1CEST,M3.5.0,M10.5.0/3", "CET", "CE-1", "<AB>3", "CET-1CEST,M3.5.0",
+          "CET-1CEST,M13.5.0,M10.5.0", "CET-1CEST,M3.6.0,M10.5.0", "CET-1CEST,M3.5.7,M10.5.0",
+          "CET-1CEST,M3.5.0,M10.5.0/3x", "CET-1CEST,J0,J365", "CET-1CEST,0,366", "CET-1 ", "UTC"})
         EXPECT_FALSE(zone::parse_posix_tz(refused, true)) << refused;
 }
 
@@ -107,7 +108,7 @@ TEST(Zone, RulesForEveryYear)
         const char* utc;
     } back[] = {
         {ts(1950, 7, 1, 14), "1950-07-01 12:00:00"},
-        {ts(2010, 3, 28, 2, 30), "2010-03-28 01:30:00"},   // skipped: read as 02:30 CET
+        {ts(2010, 3, 28, 2, 30), "2010-03-28 01:30:00"},  // skipped: read as 02:30 CET
         {ts(2010, 10, 31, 2, 30), "2010-10-31 00:30:00"},  // repeated: the first, 02:30 CEST
         {ts(2010, 10, 31, 3), "2010-10-31 02:00:00"},
     };
@@ -188,8 +189,8 @@ TEST(Zone, AbbreviationIndependentOfEarlierConversions)
 TEST(Zone, WindowsZoneForEveryYear)
 {
     Zone zone(nullptr);
-    for (const ISC_TIMESTAMP& utc : {ts(1, 1, 2), ts(1000, 7, 1, 12), ts(1600, 12, 31), ts(1969, 7, 1), ts(2010, 1, 15, 12),
-                                     ts(2010, 7, 1, 12), ts(9999, 12, 30)}) {
+    for (const ISC_TIMESTAMP& utc : {ts(1, 1, 2), ts(1000, 7, 1, 12), ts(1600, 12, 31), ts(1969, 7, 1),
+                                     ts(2010, 1, 15, 12), ts(2010, 7, 1, 12), ts(9999, 12, 30)}) {
         ISC_TIMESTAMP* local = utc2local(&utc);
         ASSERT_NE(local, nullptr) << unit::text(utc);
         EXPECT_EQ(take(local2utc(local)), unit::text(utc));
