@@ -1,5 +1,5 @@
-// Dates as text: the date format directives (date/strftime.h), translated into a language, and the
-// run-length pattern language of gformatd.
+// Dates as text: the date format directives (date/strftime.h), translated into a
+// language, and the run-length pattern language of gformatd.
 #include "talvo/functions.h"
 
 #include "date/names.h"

@@ -67,6 +67,16 @@ struct Spec {
     bool swap_case = false;  // '#'
     std::int64_t width = -1;
     char modifier = 0;  // 'E', 'O' or none
+
+    // '#' turns names into capitals, and AM/PM and the zone into small letters.
+    void swap_to_capitals()
+    {
+        if (swap_case) upper = true, lower = false;
+    }
+    void swap_to_small_letters()
+    {
+        if (swap_case) upper = false, lower = true;
+    }
 };
 
 class Formatter {
@@ -132,12 +142,10 @@ private:
             }
         });
     }
-    void text(const Spec& s, const char* p) { text(s, p, std::strlen(p)); }
 
-    // A name: '#' turns it into capitals.
     void name(Spec s, const char* p, std::size_t n)
     {
-        if (s.swap_case) s.upper = true, s.lower = false;
+        s.swap_to_capitals();
         text(s, p, n);
     }
 
@@ -235,7 +243,7 @@ private:
         case 'b':
         case 'h':
         case 'B':
-            if (s.swap_case) s.upper = true, s.lower = false;
+            s.swap_to_capitals();
             if (m == 'E') break;
             {
                 const char* month = name_or_unknown(kMonths, 12, t_.tm_mon);
@@ -310,7 +318,7 @@ private:
         case 't': text(s, "\t", 1); return;
         case 'P': s.lower = true; [[fallthrough]];
         case 'p':
-            if (s.swap_case) s.upper = false, s.lower = true;
+            s.swap_to_small_letters();
             text(s, t_.tm_hour < 12 ? "AM" : "PM", 2);
             return;
         case 's': {
@@ -353,7 +361,7 @@ private:
             return;
         case 'y': number(s, 2, floor_mod(year(), 100)); return;
         case 'Z': {
-            if (s.swap_case) s.upper = false, s.lower = true;
+            s.swap_to_small_letters();
             const std::string zone = t_.tm_isdst < 0   ? std::string()
                                      : t_.tm_isdst > 1 ? std::string("?")
                                                        : zone::abbreviation(t_.tm_isdst == 1);
