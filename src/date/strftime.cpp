@@ -60,7 +60,7 @@ private:
 };
 
 // What the characters between '%' and the directive ask for.
-struct Spec {
+struct Options {
     char pad = 0;  // '_', '-', '0' or none
     bool upper = false;
     bool lower = false;
@@ -87,11 +87,11 @@ public:
     {
         for (const char* f = format; *f; ++f) {
             if (*f != '%') {
-                text(Spec{}, f, 1);
+                text(Options{}, f, 1);
                 continue;
             }
             const char* start = f;
-            Spec s;
+            Options s;
             s.upper = upcase_;
             for (;; ++f) {
                 const char c = f[1];
@@ -120,7 +120,7 @@ public:
 private:
     // `n` characters right-aligned in the field width: spaces, or zeros for the '0' flag.
     template <class Put>
-    void field(const Spec& s, std::int64_t n, Put put)
+    void field(const Options& s, std::int64_t n, Put put)
     {
         const std::int64_t fill = s.width > n ? s.width - n : 0;
         if (!out_.room_for(n + fill)) return;
@@ -128,7 +128,7 @@ private:
         put();
     }
 
-    void text(const Spec& s, const char* p, std::size_t n)
+    void text(const Options& s, const char* p, std::size_t n)
     {
         field(s, static_cast<std::int64_t>(n), [&] {
             char* at = out_.end();
@@ -143,7 +143,7 @@ private:
         });
     }
 
-    void name(Spec s, const char* p, std::size_t n)
+    void name(Options s, const char* p, std::size_t n)
     {
         s.swap_to_capitals();
         text(s, p, n);
@@ -151,7 +151,7 @@ private:
 
     // A number at least `digits` wide (or the field width), padded with zeros, or with
     // spaces for `space_pad` and the '_' flag; '-' pads nothing.
-    void number(Spec s, int digits, std::int64_t value, bool space_pad = false)
+    void number(Options s, int digits, std::int64_t value, bool space_pad = false)
     {
         if (space_pad && s.pad != '0' && s.pad != '-') s.pad = '_';
         const std::int64_t wanted = digits > s.width ? digits : s.width;
@@ -181,7 +181,7 @@ private:
     }
 
     // A directive that stands for a format of its own, formatted as one field.
-    void composite(const Spec& s, const char* format)
+    void composite(const Options& s, const char* format)
     {
         char buf[64];
         Output inner(buf, sizeof buf);
@@ -191,7 +191,7 @@ private:
     }
 
     // The sequence from '%' to `last` as it stands, for a directive that does not exist.
-    void unknown(const Spec& s, const char* start, const char* last)
+    void unknown(const Options& s, const char* start, const char* last)
     {
         text(s, start, static_cast<std::size_t>(last - start + 1));
     }
@@ -227,7 +227,7 @@ private:
         return {y + shift, days / 7 + 1};
     }
 
-    void directive(Spec s, const char* start, const char* f)
+    void directive(Options s, const char* start, const char* f)
     {
         const char m = s.modifier;
         switch (*f) {
