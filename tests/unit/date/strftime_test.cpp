@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -125,6 +127,28 @@ TEST(Strftime, ZoneDirectivesInEveryZoneAsTheGnuCLibrary)
                 EXPECT_EQ(formatted(f.c_str(), t), glibc(f.c_str(), t)) << name << " " << f;
             }
     }
+}
+
+// Formats drawn at random from the pieces of directives (fixed seed): several flags,
+// widths, modifiers and directives in a row, cut anywhere.
+TEST(Strftime, RandomFormatsAsTheGnuCLibrary)
+{
+    const GlibcStrftime glibc;
+    testzone::Zone zone("CET-1CEST,M3.5.0,M10.5.0/3");
+    const std::vector<std::tm> when = spread();
+    const char* const pieces[] = {"%", "%", "%", "_", "-", "0",  "^", "#", "1",    "7", "25", "E", "O", "a",
+                                  "B", "c", "C", "e", "G", "g",  "j", "k", "l",    "p", "P",  "r", "s", "V",
+                                  "x", "y", "Y", "z", "Z", "%%", " ", "x", "\xE9", "q", "+",  ":"};
+    std::mt19937 random(20100105);
+    int mismatches = 0;
+    for (int i = 0; i < 100000; ++i) {
+        std::string f;
+        for (int n = static_cast<int>(random() % 8) + 1; n > 0; --n) f += pieces[random() % std::size(pieces)];
+        const std::tm& t = when[random() % when.size()];
+        const std::string expected = glibc(f.c_str(), t);
+        if (formatted(f.c_str(), t) != expected && ++mismatches <= 20) ADD_FAILURE() << "'" << f << "'";
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 TEST(Strftime, TextsAndLengthsAsTheGnuCLibrary)
