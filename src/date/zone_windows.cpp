@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace talvo::zone::system {
@@ -47,9 +48,10 @@ YearRules rules_for(std::int64_t year)
     DYNAMIC_TIME_ZONE_INFORMATION zone{};
     if (GetDynamicTimeZoneInformation(&zone) == TIME_ZONE_ID_INVALID) return YearRules{};
     const bool daylight = !zone.DynamicDaylightTimeDisabled;
+    // Windows knows the years of SYSTEMTIME; before its first rule it gives that rule.
+    const auto asked = static_cast<USHORT>(std::clamp<std::int64_t>(year, 1601, 30827));
     TIME_ZONE_INFORMATION of_year{};
-    if (year >= 1 && year <= 30827 && GetTimeZoneInformationForYear(static_cast<USHORT>(year), &zone, &of_year))
-        return rules_of(of_year, daylight);
+    if (GetTimeZoneInformationForYear(asked, &zone, &of_year)) return rules_of(of_year, daylight);
     return rules_of(zone, daylight);
 }
 
