@@ -185,11 +185,14 @@ TEST(Strftime, TextsAndLengthsAsTheGnuCLibrary)
                                         "%200A%53d",
                                         "%200A%54d",
                                         "%_200z%_20z"};
+    // 254 characters fit, 255 do not.
     formats.push_back(std::string(254, 'x'));
     formats.push_back(std::string(255, 'x'));
     formats.push_back(std::string(250, 'x') + "%Y");
     formats.push_back(std::string(251, 'x') + "%Y");
-    for (int i = 0; i < 36; ++i) formats.back() += "%A";
+    std::string days;
+    for (int i = 0; i < 37; ++i) days += "%A";  // 37 x "Tuesday" = 259
+    formats.push_back(days);
     for (const std::string& f : formats) {
         const std::string expected = glibc(f.c_str(), t);
         EXPECT_EQ(formatted(f.c_str(), t), expected) << f;
