@@ -40,6 +40,8 @@ std::tm fields(int y, int m, int d, int hh = 0, int mi = 0, int ss = 0)
     return out;
 }
 
+#ifdef __GLIBC__
+
 // A spread of timestamps: years 1 to 9999, leap days, the ends of ISO and Sunday/Monday
 // weeks around the new year, midnight and noon.
 std::vector<std::tm> spread()
@@ -59,8 +61,6 @@ std::vector<std::tm> spread()
     out.push_back(fields(2015, 1, 4, 23, 0, 0));
     return out;
 }
-
-#ifdef __GLIBC__
 
 class GlibcStrftime {
 public:

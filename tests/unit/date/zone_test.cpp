@@ -16,38 +16,6 @@ using unit::take;
 using unit::ts;
 namespace zone = talvo::zone;
 
-namespace {
-
-const char* const kRules[] = {
-    "CET-1CEST,M3.5.0,M10.5.0/3",
-    "AEST-10AEDT,M10.1.0,M4.1.0/3",
-    "EST5EDT,M3.2.0,M11.1.0",
-    "NZST-12NZDT,M9.5.0,M4.1.0/3",
-    "<-03>3<-02>,M3.5.0/-2,M10.5.0/-1",
-    "<+0330>-3:30<+0430>,J79/24,J263/24",
-    "XST3:15XDT2,80/1:30,300/25",
-    "<+1245>-12:45<+1345>,M9.5.0/2:45,M4.1.0/3:45",
-    "IST-5:30",
-    "UTC0",
-};
-
-std::string text(const std::tm& t)
-{
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d dst=%d", t.tm_year + 1900, t.tm_mon + 1,
-                  t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec, t.tm_isdst);
-    return buffer;
-}
-
-std::tm wall(zone::Seconds local, int isdst)
-{
-    std::tm t = zone::fields_of(local);
-    t.tm_isdst = isdst;
-    return t;
-}
-
-}  // namespace
-
 TEST(Zone, PosixRulesRead)
 {
     const auto cet = zone::parse_posix_tz("CET-1CEST,M3.5.0,M10.5.0/3", false);
@@ -121,6 +89,38 @@ TEST(Zone, RulesForEveryYear)
 }
 
 #ifdef __GLIBC__
+
+namespace {
+
+const char* const kRules[] = {
+    "CET-1CEST,M3.5.0,M10.5.0/3",
+    "AEST-10AEDT,M10.1.0,M4.1.0/3",
+    "EST5EDT,M3.2.0,M11.1.0",
+    "NZST-12NZDT,M9.5.0,M4.1.0/3",
+    "<-03>3<-02>,M3.5.0/-2,M10.5.0/-1",
+    "<+0330>-3:30<+0430>,J79/24,J263/24",
+    "XST3:15XDT2,80/1:30,300/25",
+    "<+1245>-12:45<+1345>,M9.5.0/2:45,M4.1.0/3:45",
+    "IST-5:30",
+    "UTC0",
+};
+
+std::string text(const std::tm& t)
+{
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d dst=%d", t.tm_year + 1900, t.tm_mon + 1,
+                  t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec, t.tm_isdst);
+    return buffer;
+}
+
+std::tm wall(zone::Seconds local, int isdst)
+{
+    std::tm t = zone::fields_of(local);
+    t.tm_isdst = isdst;
+    return t;
+}
+
+}  // namespace
 
 // From 1970 on, where the C library reads these rules rightly, talvo gives its answers:
 // every few hours and around every change of clock, each way, with each tm_isdst.
