@@ -1,4 +1,5 @@
-// Sets the process time zone (TZ) for one scope and restores it afterwards.
+// Sets the process time zone (TZ) for one scope and restores it afterwards; a null
+// zone unsets TZ (the system's zone).
 #pragma once
 
 #include <cstdlib>
@@ -13,21 +14,27 @@ public:
     explicit Zone(const char* zone)
     {
         if (const char* old = std::getenv("TZ")) saved_ = old;
-        setenv("TZ", zone, 1);
-        tzset();
+        set(zone);
     }
-    ~Zone()
-    {
-        if (saved_)
-            setenv("TZ", saved_->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
+    ~Zone() { set(saved_ ? saved_->c_str() : nullptr); }
     Zone(const Zone&) = delete;
     Zone& operator=(const Zone&) = delete;
 
 private:
+    static void set(const char* zone)
+    {
+#ifdef _WIN32
+        _putenv_s("TZ", zone ? zone : "");  // an empty value removes it
+        _tzset();
+#else
+        if (zone)
+            setenv("TZ", zone, 1);
+        else
+            unsetenv("TZ");
+        tzset();
+#endif
+    }
+
     std::optional<std::string> saved_;
 };
 

@@ -3,11 +3,11 @@
 
 #include "date/arith.h"
 #include "date/calendar.h"
+#include "date/zone.h"
 #include "frame/call.h"
 #include "talvo/rounding.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <ctime>
 #include <optional>
@@ -135,19 +135,6 @@ double days_of(const ISC_TIMESTAMP& ts)
     return round_to_double(ts.timestamp_date + extended(ts.timestamp_time) / kTicksPerDay);
 }
 
-// 32-bit glibc needs -D_TIME_BITS=64 (CMakeLists.txt sets it) to reach years past 2038.
-static_assert(sizeof(std::time_t) >= 8, "utc2local and local2utc need a 64-bit time_t");
-
-// timegm or mktime of `t`; nothing when the instant does not fit a time_t (-1 is a
-// valid second, the error is told by errno).
-std::optional<std::time_t> seconds_since_epoch(std::time_t (*convert)(std::tm*), std::tm& t)
-{
-    errno = 0;
-    const std::time_t s = convert(&t);
-    if (s == static_cast<std::time_t>(-1) && errno != 0) return std::nullopt;
-    return s;
-}
-
 // A broken-down time of the C library (any year) as a timestamp.
 ISC_TIMESTAMP* from_tm(const std::tm& t)
 {
@@ -261,21 +248,14 @@ TALVO_EXPORT ISC_TIMESTAMP* doubletotime(const double* x)
     return dt ? result(encode_day(0, dt->time)) : nullptr;
 }
 
-TALVO_EXPORT double* tzvalue_to_utc(void)
-{
-    tzset();
-    return result(static_cast<double>(timezone) / 3600.0);
-}
+TALVO_EXPORT double* tzvalue_to_utc(void) { return result(static_cast<double>(zone::standard_offset_west()) / 3600.0); }
 
 TALVO_EXPORT ISC_TIMESTAMP* utc2local(const ISC_TIMESTAMP* ts)
 {
     if (!ts) return nullptr;
-    std::tm t = decode(ts);
-    const auto utc = seconds_since_epoch(timegm, t);
-    tzset();
-    std::tm local{};
-    if (!utc || !localtime_r(&*utc, &local)) return nullptr;
-    return from_tm(local);
+    const zone::Seconds utc = (ts->timestamp_date - kMjdOf1970) * kSecondsPerDay + ts->timestamp_time / kTicksPerSecond;
+    const auto local = zone::local_time(utc);
+    return local ? from_tm(*local) : nullptr;
 }
 
 TALVO_EXPORT ISC_TIMESTAMP* local2utc(const ISC_TIMESTAMP* ts)
@@ -283,8 +263,6 @@ TALVO_EXPORT ISC_TIMESTAMP* local2utc(const ISC_TIMESTAMP* ts)
     if (!ts) return nullptr;
     std::tm t = decode(ts);
     t.tm_isdst = -1;
-    const auto utc = seconds_since_epoch(std::mktime, t);
-    std::tm u{};
-    if (!utc || !gmtime_r(&*utc, &u)) return nullptr;
-    return from_tm(u);
+    const auto utc = zone::instant_of(t);
+    return utc ? result_at(kMjdOf1970, *utc) : nullptr;
 }

@@ -3,18 +3,6 @@
 namespace talvo {
 namespace {
 
-// Days since 1 January 1970 (era arithmetic of the proleptic Gregorian calendar).
-constexpr std::int64_t days_from_civil(std::int64_t y, int m, int d)
-{
-    y -= m <= 2;
-    const std::int64_t era = floor_div(y, 400);
-    const std::int64_t yoe = y - era * 400;
-    const std::int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
-constexpr std::int64_t kMjdOf1970 = 40587;
 constexpr std::int64_t kMjdOf1900 = days_from_civil(1900, 1, 1) + kMjdOf1970;
 
 std::int64_t year_of(const std::tm& t) { return std::int64_t{t.tm_year} + 1900; }
@@ -23,8 +11,6 @@ std::int64_t year_of(const std::tm& t) { return std::int64_t{t.tm_year} + 1900; 
 int jan1_from_monday(const std::tm& t, int k) { return (jan1_weekday(year_of(t) + k) + 6) % 7; }
 
 }  // namespace
-
-bool is_leap_year(std::int64_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 int intern_daysofmonth(int month, std::int64_t year)
 {

@@ -16,7 +16,38 @@ constexpr std::int64_t floor_div(std::int64_t a, std::int64_t b)
 }
 constexpr std::int64_t floor_mod(std::int64_t a, std::int64_t b) { return a - floor_div(a, b) * b; }
 
-bool is_leap_year(std::int64_t year);
+constexpr bool is_leap_year(std::int64_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+// Days since 1 January 1970 (era arithmetic of the proleptic Gregorian calendar).
+constexpr std::int64_t days_from_civil(std::int64_t y, int m, int d)
+{
+    y -= m <= 2;
+    const std::int64_t era = floor_div(y, 400);
+    const std::int64_t yoe = y - era * 400;
+    const std::int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+struct CivilDate {
+    std::int64_t year;
+    int month;  // 1..12
+    int day;
+};
+// The inverse of days_from_civil.
+constexpr CivilDate civil_from_days(std::int64_t days)
+{
+    days += 719468;
+    const std::int64_t era = floor_div(days, 146097);
+    const std::int64_t doe = days - era * 146097;
+    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const std::int64_t mp = (5 * doy + 2) / 153;
+    const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    return {yoe + era * 400 + (month <= 2), month, static_cast<int>(doy - (153 * mp + 2) / 5 + 1)};
+}
+
+inline constexpr std::int64_t kMjdOf1970 = 40587;
 // Days of month 1..12 of a year; any other month number gives 31.
 int intern_daysofmonth(int month, std::int64_t year);
 int daysoftsmonth(const std::tm& t);

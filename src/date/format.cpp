@@ -1,41 +1,27 @@
-// Dates as text: the C library's date format, translated into a language, and the
-// run-length pattern language of gformatd.
+// Dates as text: the date format directives (date/strftime.h), translated into a
+// language, and the run-length pattern language of gformatd.
 #include "talvo/functions.h"
 
 #include "date/names.h"
+#include "date/strftime.h"
 #include "frame/frame.h"
 #include "lang/lang.h"
 
-#include <clocale>
 #include <cstdio>
 #include <cstring>
-#include <locale.h>
 #include <string>
 
 using namespace talvo;
 
 namespace {
 
-// The working text: at most 255 characters and the terminator. The C library's
-// formatting gets one byte less, so it gives at most 254 characters.
+// The working text: at most 255 characters and the terminator. The date formatting
+// gets one byte less, so it gives at most 254 characters.
 constexpr std::size_t kWorkSize = 256;
 using Work = char[kWorkSize];
 
-// English names whatever locale the server process runs in.
-locale_t c_locale()
-{
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
-    return c;
-}
-
-// ts formatted by strftime; empty when the text does not fit or is empty.
-void format_date(Work& text, const std::tm& t, const char* format)
-{
-    const locale_t c = c_locale();
-    const std::size_t n =
-        c ? strftime_l(text, kWorkSize - 1, format, &t, c) : std::strftime(text, kWorkSize - 1, format, &t);
-    text[n] = '\0';
-}
+// ts formatted by the date format directives; empty when the text does not fit or is empty.
+void format_date(Work& text, const std::tm& t, const char* format) { format_time(text, kWorkSize - 1, format, t); }
 
 // Every occurrence of `pattern` replaced, left to right; the text is cut at 255 characters.
 void replace_all(Work& text, const char* pattern, const char* replacement)

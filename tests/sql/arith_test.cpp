@@ -89,6 +89,17 @@ TEST(SqlArith, UtcAndLocalTimeFollowTheZone)
             {"F_LOCAL2UTC(timestamp '2010-07-01 12:00:00')", "2010-07-01 12:00:00"},
         });
     }
+    {
+        // A rule of the POSIX form holds in every year; a skipped time is read with the
+        // offset before the change.
+        testzone::Zone zone("CET-1CEST,M3.5.0,M10.5.0/3");
+        expect_values({
+            {"F_TZVALUE_TO_UTC()", "-1"},
+            {"F_UTC2LOCAL(timestamp '1950-07-01 12:00:00')", "1950-07-01 14:00:00"},
+            {"F_UTC2LOCAL(timestamp '0001-01-01 12:00:00')", "0001-01-01 13:00:00"},
+            {"F_LOCAL2UTC(timestamp '2010-03-28 02:30:00')", "2010-03-28 01:30:00"},
+        });
+    }
 }
 
 TEST(SqlFeasts, EasterAndTheMovableFeasts)

@@ -1,4 +1,5 @@
 #include "db.h"
+#include "../zone.h"
 
 #include <gtest/gtest.h>
 
@@ -62,5 +63,16 @@ TEST(SqlNames, Formatting)
         {"F_GFORMATD('dddd, d. mmmm yyyy', timestamp '2010-01-05 14:03:09')", "Dienstag, 5. Januar 2010"},
         {"F_GFORMATD('dd.mm.yy hh:nn:ss', timestamp '2009-03-05 07:03:09')", "05.03.09 07:03:09"},
         {"F_GFORMATD('mmm, Grüße', timestamp '2009-03-05 07:03:09')", "Mär, Grüße"},
+        {"F_DATETOSTR(timestamp '2010-01-05 14:03:09', '%c|%x|%X|%G-W%V-%u|%j|%-d|%_5H|%^a|%Q|%')",
+         "Tue Jan  5 14:03:09 2010|01/05/10|14:03:09|2010-W01-2|005|5|   14|TUE|%Q|%"},
+        {"F_DATETOSTR(timestamp '2010-01-05 14:03:09', '%254a')", std::string(251, ' ') + "Tue"},
+        {"F_DATETOSTR(timestamp '2010-01-05 14:03:09', '%255a')", ""},
+    });
+    testzone::Zone zone("CET-1CEST,M3.5.0,M10.5.0/3");
+    expect_values({
+        {"F_DATETOSTR(timestamp '2010-01-05 14:03:09', '%s %Z %z %c')",
+         "1262696589 CET +0000 Tue Jan  5 14:03:09 2010"},
+        {"F_DATETOSTR(timestamp '1850-07-01 12:00:00', '%s %Z %z %c')",
+         "-3771147600 CET +0000 Mon Jul  1 12:00:00 1850"},
     });
 }

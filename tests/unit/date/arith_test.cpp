@@ -235,19 +235,26 @@ TEST(DateArith, RealNumbersRoundTrip)
 
 using testzone::Zone;
 
+// Zones as TZ rules, which talvo reads the same on every platform; zone names need the
+// time zone database (not on Windows).
+constexpr const char* kCentralEurope = "CET-1CEST,M3.5.0,M10.5.0/3";
+constexpr const char* kUsEast = "EST5EDT,M3.2.0,M11.1.0";
+
 TEST(DateArith, TimeZoneOffsetOfStandardTime)
 {
-    {
-        Zone zone("UTC");
-        EXPECT_EQ(take(tzvalue_to_utc()), 0.0);
-    }
-    {
-        Zone zone("Europe/Berlin");
-        EXPECT_EQ(take(tzvalue_to_utc()), -1.0);
-    }
-    {
-        Zone zone("America/New_York");
-        EXPECT_EQ(take(tzvalue_to_utc()), 5.0);
+    const struct {
+        const char* zone;
+        double hours;
+    } cases[] = {
+        {"UTC0", 0.0},          {kCentralEurope, -1.0},  {kUsEast, 5.0},
+        {"<+0530>-5:30", -5.5},
+#ifndef _WIN32
+        {"UTC", 0.0},           {"Europe/Berlin", -1.0}, {"America/New_York", 5.0},
+#endif
+    };
+    for (const auto& c : cases) {
+        Zone zone(c.zone);
+        EXPECT_EQ(take(tzvalue_to_utc()), c.hours) << c.zone;
     }
 }
 
@@ -259,6 +266,14 @@ TEST(DateArith, UtcAndLocalTime)
         const char* local;
     };
     const Case cases[] = {
+        {"UTC0", ts(2010, 1, 15, 12), "2010-01-15 12:00:00"},
+        {kCentralEurope, ts(2010, 1, 15, 12), "2010-01-15 13:00:00"},
+        {kCentralEurope, ts(2010, 7, 1, 12), "2010-07-01 14:00:00"},
+        {kCentralEurope, ts(2009, 12, 31, 23, 30), "2010-01-01 00:30:00"},
+        {kCentralEurope, ts(9999, 12, 31, 12), "9999-12-31 13:00:00"},
+        {kUsEast, ts(2010, 3, 1, 2), "2010-02-28 21:00:00"},
+        {kUsEast, ts(2200, 7, 4, 16), "2200-07-04 12:00:00"},
+#ifndef _WIN32
         {"UTC", ts(2010, 1, 15, 12), "2010-01-15 12:00:00"},
         {"Europe/Berlin", ts(2010, 1, 15, 12), "2010-01-15 13:00:00"},
         {"Europe/Berlin", ts(2010, 7, 1, 12), "2010-07-01 14:00:00"},
@@ -277,6 +292,7 @@ TEST(DateArith, UtcAndLocalTime)
         {"Europe/Berlin", ts(9999, 12, 31, 12), "9999-12-31 13:00:00"},
         {"America/New_York", ts(1800, 1, 1, 12), "1800-01-01 07:03:58"},
         {"America/New_York", ts(2200, 7, 4, 16), "2200-07-04 12:00:00"},
+#endif
     };
     for (const auto& c : cases) {
         Zone zone(c.zone);
@@ -286,11 +302,19 @@ TEST(DateArith, UtcAndLocalTime)
         EXPECT_EQ(take(local2utc(local)), unit::text(c.utc)) << c.zone << ' ' << c.local;
         std::free(local);
     }
-    Zone zone("Europe/Berlin");
-    const ISC_TIMESTAMP last = ts(9999, 12, 31, 23, 30);
-    EXPECT_EQ(utc2local(&last), nullptr);
-    const ISC_TIMESTAMP first = ts(1, 1, 1, 0, 10);
-    EXPECT_EQ(local2utc(&first), nullptr);
+    const char* const edges[] = {
+        kCentralEurope,
+#ifndef _WIN32
+        "Europe/Berlin",
+#endif
+    };
+    for (const char* name : edges) {
+        Zone zone(name);
+        const ISC_TIMESTAMP last = ts(9999, 12, 31, 23, 30);
+        EXPECT_EQ(utc2local(&last), nullptr) << name;
+        const ISC_TIMESTAMP first = ts(1, 1, 1, 0, 10);
+        EXPECT_EQ(local2utc(&first), nullptr) << name;
+    }
 }
 
 }  // namespace

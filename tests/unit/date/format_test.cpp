@@ -24,13 +24,15 @@ TEST(DateToStr, CLibraryFormat)
     // The decoded time carries no offset: %Z names the process zone, %z is +0000 and %s
     // reads the fields as local time.
     {
-        testzone::Zone zone("UTC");
+        testzone::Zone zone("UTC0");
         EXPECT_EQ("UTC +0000 1262700189", take(datetostr(&t, "%Z %z %s")));
     }
+#ifndef _WIN32  // the time zone database
     {
         testzone::Zone zone("Europe/Berlin");
         EXPECT_EQ("CET +0000 1262696589", take(datetostr(&t, "%Z %z %s")));
     }
+#endif
 }
 
 TEST(DateToStr, TranslatedNames)
