@@ -1,6 +1,8 @@
 // Sets the process time zone (TZ) for one scope and restores it afterwards.
 #pragma once
 
+#include "environment.h"
+
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -13,15 +15,15 @@ public:
     explicit Zone(const char* zone)
     {
         if (const char* old = std::getenv("TZ")) saved_ = old;
-        setenv("TZ", zone, 1);
+        testenv::set("TZ", zone);
         tzset();
     }
     ~Zone()
     {
         if (saved_)
-            setenv("TZ", saved_->c_str(), 1);
+            testenv::set("TZ", saved_->c_str());
         else
-            unsetenv("TZ");
+            testenv::unset("TZ");
         tzset();
     }
     Zone(const Zone&) = delete;
