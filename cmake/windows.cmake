@@ -44,3 +44,8 @@ foreach(dll fbclient ib_util)
     message(FATAL_ERROR "${TALVO_DLLTOOL} could not make the import library of ${dll}.dll")
   endif()
 endforeach()
+
+# The Windows system libraries of the UUID generator's Windows forms: the hardware
+# address (GetAdaptersAddresses) and the system's randomness (BCryptGenRandom). An
+# import library adds to a program only the DLLs that it calls.
+link_libraries(iphlpapi bcrypt)

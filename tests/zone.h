@@ -1,7 +1,6 @@
-// Sets the process time zone (TZ) for one scope and restores it afterwards.
+// Sets the process time zone (TZ) for one scope and restores it afterwards; a null
+// zone unsets TZ (the system's zone).
 #pragma once
-
-#include "environment.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -15,21 +14,27 @@ public:
     explicit Zone(const char* zone)
     {
         if (const char* old = std::getenv("TZ")) saved_ = old;
-        testenv::set("TZ", zone);
-        tzset();
+        set(zone);
     }
-    ~Zone()
-    {
-        if (saved_)
-            testenv::set("TZ", saved_->c_str());
-        else
-            testenv::unset("TZ");
-        tzset();
-    }
+    ~Zone() { set(saved_ ? saved_->c_str() : nullptr); }
     Zone(const Zone&) = delete;
     Zone& operator=(const Zone&) = delete;
 
 private:
+    static void set(const char* zone)
+    {
+#ifdef _WIN32
+        _putenv_s("TZ", zone ? zone : "");  // an empty value removes it
+        _tzset();
+#else
+        if (zone)
+            setenv("TZ", zone, 1);
+        else
+            unsetenv("TZ");
+        tzset();
+#endif
+    }
+
     std::optional<std::string> saved_;
 };
 
