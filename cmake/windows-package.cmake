@@ -1,4 +1,4 @@
-# The Windows package: cpack -G ZIP (or the target windows_zip) makes
+# The Windows package: cpack -G ZIP in the build directory makes
 # talvo-<version>-win64.zip with talvo.dll, the declaration and drop scripts of both
 # faces, the function reference and the DBA's guide (docs/install.md, "Windows").
 install(TARGETS talvo LIBRARY DESTINATION . RUNTIME DESTINATION .)

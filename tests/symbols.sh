@@ -2,10 +2,11 @@
 # symbols.sh MODULE DECLARATIONS: the module exports exactly the declared entry
 # points and what sql/routines.manifest (beside DECLARATIONS) lists: the C-level
 # routines and data objects, which SQL never names, and the UDR face's registration
-# (firebird_udr_plugin); calls between its entry points never leave the module (a
-# DLL: talvo.dll needs no MinGW runtime DLL; OBJDUMP names the objdump that reads it). Both
+# (firebird_udr_plugin); calls between its entry points never leave the module. Both
 # lists are read by scripts/declarations.py (with $PYTHON, default python3), which
 # also refuses a declaration it cannot read or a name declared or listed twice.
+# A Windows DLL (MODULE ending in .dll, read by $OBJDUMP): its export table, and no
+# MinGW runtime DLL among its imports.
 set -eu
 module=$1
 script=$2
