@@ -51,10 +51,17 @@ const char* two_way_search(const char* text, std::size_t length, const char* pat
     const Index j0 = maximal_suffix(x, m, true, q);
     const Index ell = i0 > j0 ? i0 : j0;
     Index period = i0 > j0 ? p : q;
+    // Every comparison at a place starts with x[ell + 1]: memchr skips to the next place
+    // where that byte matches (n - m + 1 when there is none).
+    const auto next_candidate = [&](Index j) -> Index {
+        const void* hit = std::memchr(y + j + ell + 1, x[ell + 1], static_cast<std::size_t>(n - m - j + 1));
+        return hit ? static_cast<const unsigned char*>(hit) - y - (ell + 1) : n - m + 1;
+    };
     if (std::memcmp(x, x + period, static_cast<std::size_t>(ell + 1)) == 0) {
         // A periodic pattern: what the last shift matched of its period is not read again.
         Index memory = -1;
         for (Index j = 0; j <= n - m;) {
+            if (memory < 0 && (j = next_candidate(j)) > n - m) break;
             Index i = (ell > memory ? ell : memory) + 1;
             while (i < m && x[i] == y[i + j]) ++i;
             if (i < m) {
@@ -72,6 +79,7 @@ const char* two_way_search(const char* text, std::size_t length, const char* pat
     }
     period = (ell + 1 > m - ell - 1 ? ell + 1 : m - ell - 1) + 1;
     for (Index j = 0; j <= n - m;) {
+        if ((j = next_candidate(j)) > n - m) break;
         Index i = ell + 1;
         while (i < m && x[i] == y[i + j]) ++i;
         if (i < m) {
