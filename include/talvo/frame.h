@@ -12,8 +12,13 @@
 #define TALVO_EXTERN_C
 #endif
 
-// Marks an entry point: C linkage and default visibility. Everything else is hidden.
+// Marks an entry point: C linkage and default visibility (on Windows, exported from the
+// DLL). Everything else is hidden.
+#ifdef _WIN32
+#define TALVO_EXPORT TALVO_EXTERN_C __declspec(dllexport)
+#else
 #define TALVO_EXPORT TALVO_EXTERN_C __attribute__((visibility("default")))
+#endif
 
 #ifdef __cplusplus
 extern "C" {

@@ -6,6 +6,7 @@
 #include "frame/frame.h"
 #include "string/case.h"
 #include "string/field.h"
+#include "string/text.h"
 #include "talvo/replace.h"
 
 #include <algorithm>
@@ -76,8 +77,8 @@ int* position(BLOBCALLBACK b, const char* pattern, int base, const CharTable* ta
                          if (table) map_bytes(text + done, text + done, length - done, *table);
                          done = length;
                          if (lp <= length) {
-                             if (const void* hit = memmem(text + from, length - from, pattern, lp))
-                                 return result(static_cast<int>(static_cast<const char*>(hit) - text) + base);
+                             if (const char* hit = find_bytes(text + from, length - from, pattern, lp))
+                                 return result(static_cast<int>(hit - text) + base);
                              from = length - lp + 1;
                          }
                          if (whole) return result(base - 1);

@@ -45,7 +45,7 @@ constexpr std::size_t kTooLong = SIZE_MAX;
 // when Write is set; kTooLong when it needs more than room bytes.
 // After a hit (and at the start) a plain loop tries the next kNear places, copying each
 // byte it passes, so dense hits cost what the plain loop costs; then memchr jumps to
-// the next place whose byte could start a hit (or memmem to the next hit, once such
+// the next place whose byte could start a hit (or find_bytes to the next hit, once such
 // places have cost too many compares) and the bytes passed go in one copy, so sparse
 // hits cost what a search of the text costs. Each hit and each memchr jump costs at most
 // kNear comparisons of the pattern, the jumps within a budget of twice the text, and
@@ -89,7 +89,7 @@ std::size_t splice(char* out, std::size_t room, const char* s, std::size_t ls, c
         ++p;
         if (--tries == 0 && p <= last) {
             // memchr to the next place that could start a hit, and the plain loop from
-            // there, while the compares that costs stay within the budget; then memmem,
+            // there, while the compares that costs stay within the budget; then find_bytes,
             // which stays linear over near misses.
             const void* found = nullptr;
             if (budget >= kNear * lf) {
@@ -97,7 +97,7 @@ std::size_t splice(char* out, std::size_t room, const char* s, std::size_t ls, c
                 tries = kNear;
                 found = std::memchr(text + p, first, last + 1 - p);
             } else {
-                found = memmem(text + p, ls - p, find, lf);
+                found = find_bytes(text + p, ls - p, find, lf);
             }
             const std::size_t to = found ? static_cast<std::size_t>(static_cast<const char*>(found) - text) : ls;
             if (room - o < to - p) return kTooLong;

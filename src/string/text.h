@@ -24,6 +24,12 @@ private:
     std::array<bool, 256> member_{};
 };
 
+// The first place of the lp bytes of pattern in the length bytes of text (text itself
+// for an empty pattern), or nullptr; linear in the text: the C library's memmem where
+// it has one, else two_way_search.
+const char* find_bytes(const char* text, std::size_t length, const char* pattern, std::size_t lp);
+const char* two_way_search(const char* text, std::size_t length, const char* pattern, std::size_t lp);
+
 // A text of `length` bytes that fill(out) writes: in a result block when to_result is
 // set (SQL NULL when it would not fit), otherwise in a malloc buffer of length + 1
 // bytes that the caller frees (NULL when it cannot be had).

@@ -5,7 +5,7 @@
 
 #include "uuid/generator.h"
 
-extern "C" __attribute__((visibility("default"))) void uuid_copy_make(uuid_record* u)
+TALVO_EXPORT void uuid_copy_make(uuid_record* u)
 {
     static const unsigned char kNode[6] = {0x02, 0x00, 0x5e, 0x10, 0x20, 0x30};
     talvo::make_v1_for_node(*u, kNode);

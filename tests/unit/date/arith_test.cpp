@@ -8,11 +8,16 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <optional>
 #include <string>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 using unit::take;
 using unit::ts;
@@ -96,26 +101,36 @@ TEST(DateArith, CombinedIncrements)
     }
 }
 
+// The system's UTC calendar at t, as text: gmtime_r, or on Windows, whose C runtime
+// refuses times before 1970, FileTimeToSystemTime (1601 to 30827).
+std::string system_utc(std::time_t t)
+{
+    char text[32] = "";
+#ifdef _WIN32
+    const ULONGLONG ticks = (static_cast<ULONGLONG>(t + 11644473600LL)) * 10000000ULL;  // from 1601
+    const FILETIME file{static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
+    SYSTEMTIME st;
+    if (FileTimeToSystemTime(&file, &st))
+        std::snprintf(text, sizeof text, "%04u-%02u-%02u %02u:%02u:%02u", st.wYear, st.wMonth, st.wDay, st.wHour,
+                      st.wMinute, st.wSecond);
+#else
+    std::tm fields{};
+    if (gmtime_r(&t, &fields)) std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &fields);
+#endif
+    return text;
+}
+
 TEST(DateArith, AddSecondsAgreesWithTheCLibraryCalendar)
 {
-    // Offsets up to about ±89 years in both directions, against gmtime_r of the same instant.
-    std::tm start_fields{};
-    start_fields.tm_year = 111;
-    start_fields.tm_mon = 11;
-    start_fields.tm_mday = 31;
-    start_fields.tm_hour = 23;
-    start_fields.tm_min = 59;
-    start_fields.tm_sec = 58;
+    // Offsets up to about ±89 years in both directions, against the system's calendar.
     const ISC_TIMESTAMP start = ts(2011, 12, 31, 23, 59, 58);
-    const std::time_t origin = timegm(&start_fields);
+    const std::time_t origin = 1325375998;  // 2011-12-31 23:59:58 UTC
+    ASSERT_EQ(system_utc(origin), "2011-12-31 23:59:58");
     for (std::int64_t step = -600; step <= 600; ++step) {
         const std::int64_t s = step * 7919 * 593;
-        const std::time_t moved = origin + static_cast<std::time_t>(s);
-        std::tm expected{};
-        ASSERT_TRUE(gmtime_r(&moved, &expected));
-        char text[32];
-        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &expected);
-        EXPECT_EQ(take(talvo::addseconds(&start, s)), text) << s;
+        const std::string expected = system_utc(origin + static_cast<std::time_t>(s));
+        ASSERT_FALSE(expected.empty()) << s;
+        EXPECT_EQ(take(talvo::addseconds(&start, s)), expected) << s;
     }
 }
 

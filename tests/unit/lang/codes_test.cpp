@@ -1,6 +1,7 @@
 #include "lang/lang.h"
 #include "talvo/functions.h"
 
+#include "../../environment.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
@@ -56,18 +57,18 @@ public:
             const char* old = std::getenv(name);
             saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
             if (value)
-                setenv(name, value, 1);
+                testenv::set(name, value);
             else
-                unsetenv(name);
+                testenv::unset(name);
         }
     }
     ~Environment()
     {
         for (const auto& [name, value] : saved_) {
             if (value)
-                setenv(name, value->c_str(), 1);
+                testenv::set(name, value->c_str());
             else
-                unsetenv(name);
+                testenv::unset(name);
         }
     }
 
