@@ -4,6 +4,7 @@
 #include "talvo/functions.h"
 #include "talvo/uuid.h"
 
+#include "date/zone.h"
 #include "digest/md5.h"
 #include "frame/frame.h"
 #include "uuid/generator.h"
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <optional>
 
 using namespace talvo;
 
@@ -173,9 +175,9 @@ bool local_time_of(const uuid_record& u, std::tm& out)
         time >= kUnixEpochUuidTime
             ? static_cast<std::int64_t>((time - kUnixEpochUuidTime) / kUuidTicksPerSecond)
             : -static_cast<std::int64_t>((kUnixEpochUuidTime - time + kUuidTicksPerSecond - 1) / kUuidTicksPerSecond);
-    const std::time_t t = static_cast<std::time_t>(seconds);
-    if (static_cast<std::int64_t>(t) != seconds) return false;  // a 32-bit time_t
-    return localtime_r(&t, &out) != nullptr;
+    const std::optional<std::tm> local = zone::local_time(seconds);
+    if (local) out = *local;
+    return local.has_value();
 }
 
 // The time as a timestamp; SQL NULL without the version 1 mark, or outside the

@@ -164,7 +164,7 @@ TEST(Concurrency, DateFormatting) { run_together(date_formatting); }
 
 TEST(Concurrency, UtcAndLocalTime)
 {
-    testzone::Zone zone("Europe/Berlin");
+    testzone::Zone zone("CET-1CEST,M3.5.0,M10.5.0/3");  // Berlin's rules, on every platform
     run_together(utc_and_local);
 }
 
@@ -172,7 +172,7 @@ TEST(Concurrency, UtcAndLocalTime)
 // calls of every other kind.
 TEST(Concurrency, Everything)
 {
-    testzone::Zone zone("Europe/Berlin");
+    testzone::Zone zone("CET-1CEST,M3.5.0,M10.5.0/3");  // Berlin's rules, on every platform
     std::set<const char*> languages;
     std::set<double> draws;
     std::atomic_flag lock = ATOMIC_FLAG_INIT;

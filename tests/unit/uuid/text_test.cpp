@@ -190,7 +190,7 @@ TEST(UuidText, ShortInputsAreNotReadPastTheirEnd)
 
 TEST(UuidText, TimeOfVersion1UuidWholeRange)
 {
-    testzone::Zone utc("UTC");
+    testzone::Zone utc("UTC0");
     const struct {
         std::uint64_t time;
         const char* text;
@@ -227,7 +227,7 @@ TEST(UuidText, TimeOfVersion1UuidWholeRange)
 
 TEST(UuidText, TimeIsLocal)
 {
-    testzone::Zone berlin("Europe/Berlin");
+    testzone::Zone berlin("CET-1CEST,M3.5.0,M10.5.0/3");  // Berlin's rules, on every platform
     EXPECT_EQ(take(uuid1timestamp(kSample)), "1998-02-04 23:13:53");
     EXPECT_EQ(take(uuid1timestamp(text_of(v1_at(uuid_time_of_unix(4118083200))).c_str())), "2100-07-01 02:00:00");
 }
