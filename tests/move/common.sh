@@ -17,7 +17,7 @@ use() {
   [ -f "$build/CMakeCache.txt" ] || fail "$1 is no build directory"
   Firebird_ROOT=$(sed -n 's/^Firebird_ROOT:PATH=//p' "$build/CMakeCache.txt")
   export Firebird_ROOT
-  # shellcheck source=../../scripts/firebird-layout
+  # shellcheck source=SCRIPTDIR/../../scripts/firebird-layout
   . "$repo/scripts/firebird-layout"
   [ -n "$fb_found" ] || fail "no Firebird for $build"
   gbak=$fb_bin_dir/gbak
