@@ -13,7 +13,7 @@ unset ISC_PASSWORD
 # use BUILD: the Firebird of that build (fb_* of scripts/firebird-layout, Firebird_ROOT
 # as its cache has it) and its directory, the module's.
 use() {
-  build=$(cd "$1" && pwd)
+  build=$(cd "$1" && pwd -P)
   [ -f "$build/CMakeCache.txt" ] || fail "$1 is no build directory"
   Firebird_ROOT=$(sed -n 's/^Firebird_ROOT:PATH=//p' "$build/CMakeCache.txt")
   export Firebird_ROOT
