@@ -1,6 +1,8 @@
 """Firebird's record limit and talvo's text results in a view, through the embedded engine:
 what docs/install.md's "Choosing the text width" says, its table of how many text results
-fit in one view at each width included.
+fit in one view at each width included. Firebird 3.0 to 5.0 keep a view's row within
+65,535 bytes; the 6.0 development line takes longer records, and there every view of the
+table is made.
 
     record_size_test.py ISQL FACE   (FACE udf or udr; FIREBIRD names a private root that
                                      loads the build's module; TALVO_DB_DIR is where the
@@ -58,6 +60,8 @@ class RecordSize(unittest.TestCase):
         cls.env.pop("ISC_PASSWORD", None)
         cls.isql(f"CREATE DATABASE '{cls.db}' DEFAULT CHARACTER SET UTF8;\n", connect=False)
         cls.width = None
+        out, _ = cls.isql("SET LIST ON;\nSELECT RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION') AS V FROM RDB$DATABASE;\n")
+        cls.limited = int(out.split()[1].split(".")[0]) < 6
 
     @classmethod
     def tearDownClass(cls):
@@ -90,10 +94,17 @@ class RecordSize(unittest.TestCase):
         self.assertEqual(dropped, "")
         return out.split(), ""
 
+    def expect_too_big(self, error, text=TOO_BIG):
+        """The error of a view too big for a record, where the engine has the limit."""
+        if self.limited:
+            self.assertRegex(error, text)
+        else:
+            self.assertEqual(error, "")
+
     def test_two_text_results_at_the_default_width_are_too_big_for_a_view(self):
         self.declare(declarations.GENERAL_TEXT_WIDTH)
         _, error = self.view(["F_UPPER('a')", "F_LOWER('B')"])
-        self.assertIn("new record size of 65539 bytes is too big", error)
+        self.expect_too_big(error, "new record size of 65539 bytes is too big")
         # The same two results in a query, and in a table's computed columns, are no record of their own.
         out, error = self.isql("SET LIST ON;\nSELECT F_UPPER('a') AS U, F_LOWER('B') AS L FROM RDB$DATABASE ORDER BY 1;\n"
                                "CREATE TABLE T (S VARCHAR(10), U COMPUTED BY (F_UPPER(S)), L COMPUTED BY (F_LOWER(S)));\n"
@@ -119,7 +130,7 @@ class RecordSize(unittest.TestCase):
                 self.declare(width)
                 words, error = self.view(["F_UPPER('a')"] * fit)
                 self.assertEqual((words[-2:], error), ([f"C{fit - 1}", "A"], ""))
-                self.assertRegex(self.view(["F_UPPER('a')"] * (fit + 1))[1], TOO_BIG)
+                self.expect_too_big(self.view(["F_UPPER('a')"] * (fit + 1))[1])
 
 
 if __name__ == "__main__":
