@@ -26,10 +26,11 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # The number of functions that sql/talvo.sql declares.
 count=$("${PYTHON:-python3}" "$source/scripts/declarations.py" count "$source/sql/talvo.sql")
 
-# query DATABASE EXPRESSION: the value, through the embedded engine in UTF8.
+# query DATABASE EXPRESSION: the value, through the embedded engine in UTF8. From a file:
+# isql drops the bytes outside ASCII that it reads from a pipe when the locale is not UTF-8.
 query() {
-  printf "CONNECT '%s';\nSET LIST ON;\nSELECT %s AS V FROM RDB\$DATABASE;\n" "$1" "$2" |
-    "$isql" -q -ch UTF8 | sed -n 's/^V  *//p'
+  printf "CONNECT '%s';\nSET LIST ON;\nSELECT %s AS V FROM RDB\$DATABASE;\n" "$1" "$2" >"$tmp/query.sql"
+  "$isql" -q -ch UTF8 -i "$tmp/query.sql" </dev/null | sed -n 's/^V  *//p'
 }
 
 case $what in
