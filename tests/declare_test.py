@@ -179,7 +179,7 @@ class Declare(unittest.TestCase):
         for name in ("it's.fdb", 'say "x".fdb', "$(touch pwned); x.fdb"):
             db = self.database(name)
             self.declare(db)
-            self.assertEqual(self.declared(db), len(FUNCTIONS), name)
+            self.assertEqual(self.talvos(db), len(FUNCTIONS), name)
         self.assertFalse(os.path.exists("pwned"))
         for bad in (os.path.join(self.dir, "both'\".fdb"), os.path.join(self.dir, "line\nbreak.fdb")):
             refused = self.declare(bad, check=False)
@@ -283,7 +283,9 @@ COMMIT;
         done = self.declare("--udf", db, check=False)
         self.assertEqual(done.returncode, 1)
         self.assertIn(f"{len(FUNCTIONS)} declared (UDF", done.stdout)
-        self.assertIn("UdfAccess", done.stderr)
+        # The hint fits the line's firebird.conf: an active 'UdfAccess = None' line on 3.0,
+        # a commented one from 4.0 on.
+        self.assertIn("'UdfAccess = None' line by" if self.engine_major(db) == 3 else "is a comment", done.stderr)
         self.assertIn("the server loads the module: no", self.declare("--status", "--udf", db).stdout)
         empty = os.path.join(self.dir, "empty")
         os.makedirs(empty)
