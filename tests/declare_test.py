@@ -334,6 +334,7 @@ COMMIT;
     # function: a key of a text function at width 32767 exceeds the key size.
     DEPENDENTS = """CREATE TABLE T (A VARCHAR(20), U COMPUTED BY (F_UPPER(A)), CONSTRAINT T_LOWER CHECK (F_LOWER(A) = A));
 CREATE INDEX T_LENGTH ON T COMPUTED BY (F_STRINGLENGTH(A));
+CREATE DOMAIN D_LOWER VARCHAR(20) CHECK (F_LOWER(VALUE) = VALUE);
 CREATE VIEW V AS SELECT A, F_PROPERCASE(A) AS P, F_ADDDAY(TIMESTAMP '2010-01-31 10:00:00', F_STRINGLENGTH(A)) AS D FROM T;
 SET TERM ^ ;
 CREATE PROCEDURE P_REVERSE (S VARCHAR(20)) RETURNS (R VARCHAR(20)) AS BEGIN R = F_REVERSE(S); SUSPEND; END^
@@ -345,7 +346,7 @@ INSERT INTO T (A) VALUES ('xyz');
 COMMIT;
 """
     USERS = ["check constraint T_LOWER on table T (uses F_LOWER)", "computed column T.U (uses F_UPPER)",
-             "index T_LENGTH on table T (uses F_STRINGLENGTH)", "procedure P_REVERSE (uses F_REVERSE)",
+             "domain D_LOWER (uses F_LOWER)", "index T_LENGTH on table T (uses F_STRINGLENGTH)", "procedure P_REVERSE (uses F_REVERSE)",
              "trigger T_TRIM on table T (uses F_LOWER, F_LRTRIM)",
              "view V (uses F_ADDDAY, F_PROPERCASE, F_STRINGLENGTH)"]
     ANSWERS = ["SELECT A, U FROM T ORDER BY A", "SELECT A, P, D FROM V ORDER BY A", "SELECT R FROM P_REVERSE('abc')",
@@ -371,8 +372,10 @@ COMMIT;
             self.assertIn(f"0 declared (UDR, text width {step[-1]}), {changed} changed in place", done.stdout)
             self.assertEqual(self.declared(db, self.UDR), len(FUNCTIONS))
             self.assertEqual(self.answers(db), before, step)
-        # The check constraint still refuses what it refused.
+        # The check constraint and the domain still refuse what they refused.
         self.assertIn("T_LOWER", self.isql("UPDATE T SET A = 'Ab';\nROLLBACK;\n", db, check=False).stderr)
+        self.assertIn("validation error for CAST", self.value(db, "CAST('Ab' AS D_LOWER)"))
+        self.assertEqual(self.value(db, "CAST('ab' AS D_LOWER)"), "ab")
         # --drop and a move Firebird cannot make in place both refuse, name every user and
         # change nothing.
         for refused in (self.declare("--drop", db, check=False), self.declare("--replace", "--udf", db, check=False)):
