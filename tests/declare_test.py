@@ -332,10 +332,12 @@ COMMIT;
 
     # Everything that can use a function, each using talvo's. The index uses an integer
     # function: a key of a text function at width 32767 exceeds the key size.
-    DEPENDENTS = """CREATE TABLE T (A VARCHAR(20), U COMPUTED BY (F_UPPER(A)), CONSTRAINT T_LOWER CHECK (F_LOWER(A) = A));
+    DEPENDENTS = """CREATE TABLE T (A VARCHAR(20), U COMPUTED BY (F_UPPER(A)),
+  CONSTRAINT T_LOWER CHECK (F_LOWER(A) = A));
 CREATE INDEX T_LENGTH ON T COMPUTED BY (F_STRINGLENGTH(A));
 CREATE DOMAIN D_LOWER VARCHAR(20) CHECK (F_LOWER(VALUE) = VALUE);
-CREATE VIEW V AS SELECT A, F_PROPERCASE(A) AS P, F_ADDDAY(TIMESTAMP '2010-01-31 10:00:00', F_STRINGLENGTH(A)) AS D FROM T;
+CREATE VIEW V AS SELECT A, F_PROPERCASE(A) AS P,
+  F_ADDDAY(TIMESTAMP '2010-01-31 10:00:00', F_STRINGLENGTH(A)) AS D FROM T;
 SET TERM ^ ;
 CREATE PROCEDURE P_REVERSE (S VARCHAR(20)) RETURNS (R VARCHAR(20)) AS BEGIN R = F_REVERSE(S); SUSPEND; END^
 CREATE TRIGGER T_TRIM FOR T BEFORE INSERT AS BEGIN NEW.A = F_LOWER(F_LRTRIM(NEW.A)); END^
@@ -346,7 +348,8 @@ INSERT INTO T (A) VALUES ('xyz');
 COMMIT;
 """
     USERS = ["check constraint T_LOWER on table T (uses F_LOWER)", "computed column T.U (uses F_UPPER)",
-             "domain D_LOWER (uses F_LOWER)", "index T_LENGTH on table T (uses F_STRINGLENGTH)", "procedure P_REVERSE (uses F_REVERSE)",
+             "domain D_LOWER (uses F_LOWER)", "index T_LENGTH on table T (uses F_STRINGLENGTH)",
+             "procedure P_REVERSE (uses F_REVERSE)",
              "trigger T_TRIM on table T (uses F_LOWER, F_LRTRIM)",
              "view V (uses F_ADDDAY, F_PROPERCASE, F_STRINGLENGTH)"]
     ANSWERS = ["SELECT A, U FROM T ORDER BY A", "SELECT A, P, D FROM V ORDER BY A", "SELECT R FROM P_REVERSE('abc')",
@@ -404,6 +407,9 @@ COMMIT;
         self.assertIn("--replace brings them to", self.declare(db).stdout)
         self.declare("--replace", db)
         self.assertIn(f"declared by: talvo {this} ({len(FUNCTIONS)})\n", self.declare("--status", db).stdout)
+        # Up to date, --replace changes nothing.
+        self.assertIn(f"0 declared (UDR, text width 32767), 0 changed in place, {len(FUNCTIONS)} already there",
+                      self.declare("--replace", db).stdout)
         # The module files of the Firebird tree (a release layout): their version mark, or
         # MISSING.
         tree = os.path.join(self.dir, "firebird")
@@ -416,6 +422,17 @@ COMMIT;
         self.assertIn(f"UDF face: {tree}/UDF/talvo.so: talvo 7.8.9", status)
         self.assertIn(f"UDR face: {tree}/plugins/udr/talvo.so: MISSING", status)
         self.assertIn("the module files of the UDR face are MISSING here", status)
+
+    def test_status_names_a_replication_source_and_a_replica(self):
+        db = self.database()
+        if self.engine_major(db) < 4:
+            self.skipTest("replication came with Firebird 4.0")
+        self.isql("ALTER DATABASE ENABLE PUBLICATION;\nCOMMIT;\n", db)
+        self.assertIn("replication: this database is a replication source", self.declare("--status", db).stdout)
+        self.isql("ALTER DATABASE DISABLE PUBLICATION;\nCOMMIT;\n", db)
+        gfix = os.path.join(os.path.dirname(ISQL), "gfix")
+        subprocess.run([gfix, "-replica", "read_only", db], check=True, env=self.env)
+        self.assertIn("replication: this database is a replica (READ-ONLY)", self.declare("--status", db).stdout)
 
     def test_help_names_the_environment_the_defaults_and_why(self):
         done = self.declare("--help")
