@@ -156,6 +156,9 @@ class Declare(unittest.TestCase):
         for too_long in ("F_UPPER(LPAD('', 300, 'a'))", "F_STRREPEAT('ab', 150)"):
             self.assertIn("string right truncation", self.value(db, too_long))
         self.assertEqual(self.value(db, "F_STRREPEAT('ab', 100)"), "ab" * 100)
+        # Without --width, what is missing is declared at the width the database has.
+        self.isql("DROP EXTERNAL FUNCTION F_LOWER;\nCOMMIT;\n", db)
+        self.assertIn("1 declared (UDF, text width 255)", self.declare("--udf", db).stdout)
 
     def test_switching_width_is_one_command(self):
         db = self.database()
