@@ -98,8 +98,8 @@ class Declare(unittest.TestCase):
             self.assertEqual(done.stderr, "", script[:200])
         return done
 
-    def declare(self, *args, check=True):
-        done = subprocess.run([sys.executable, DECLARE, "--isql", ISQL, *args], capture_output=True, text=True,
+    def declare(self, *args, check=True, program=DECLARE):
+        done = subprocess.run([sys.executable, program, "--isql", ISQL, *args], capture_output=True, text=True,
                               encoding="utf-8", env=self.env)
         if check:
             self.assertEqual(done.returncode, 0, done.stderr)
@@ -413,15 +413,25 @@ COMMIT;
         # Up to date, --replace changes nothing.
         self.assertIn(f"0 declared (UDR, text width 32767), 0 changed in place, {len(FUNCTIONS)} already there",
                       self.declare("--replace", db).stdout)
-        # The module files of the Firebird tree (a release layout): their version mark, or
-        # MISSING.
+        # The module files of the Firebird tree that an installation belongs to (a release
+        # layout named by lib/firebird-root beside declare): their version mark, or MISSING.
         tree = os.path.join(self.dir, "firebird")
         os.makedirs(os.path.join(tree, "UDF"))
         os.makedirs(os.path.join(tree, "plugins", "udr"))
         with open(os.path.join(tree, "UDF", "talvo.so"), "wb") as f:
             f.write(b"\x7fELF...talvo-module-version=7.8.9\0...")
-        self.env["Firebird_ROOT"] = tree
-        status = self.declare("--status", db).stdout
+        installed = os.path.join(self.dir, "installed")
+        shutil.copytree(os.path.join(SOURCE, "scripts"), os.path.join(installed, "scripts"))
+        os.makedirs(os.path.join(installed, "scripts", "lib"))
+        with open(os.path.join(installed, "scripts", "lib", "firebird-root"), "w", encoding="utf-8") as f:
+            f.write(tree + "\n")
+        os.makedirs(os.path.join(installed, "sql"))
+        shutil.copy(TALVO_SQL, os.path.join(installed, "sql"))
+        for name in ("CMakeLists.txt", "VERSION"):
+            if os.path.exists(os.path.join(SOURCE, name)):
+                shutil.copy(os.path.join(SOURCE, name), installed)
+        self.env.pop("Firebird_ROOT", None)
+        status = self.declare("--status", db, program=os.path.join(installed, "scripts", "declare")).stdout
         self.assertIn(f"UDF face: {tree}/UDF/talvo.so: talvo 7.8.9", status)
         self.assertIn(f"UDR face: {tree}/plugins/udr/talvo.so: MISSING", status)
         self.assertIn("the module files of the UDR face are MISSING here", status)
