@@ -452,6 +452,7 @@ COMMIT;
         for text in ("ISC_USER", "ISC_PASSWORD", "without them 32767", "--status", "--drop", "--replace", "--udf",
                      "UDR on Firebird 4.0 and later", "UdfAccess = None"):
             self.assertIn(text, done.stdout)
+        self.assertIn("talvo-declare: error: the following arguments are required", self.declare(check=False).stderr)
         version = re.search(r"project\(talvo VERSION ([0-9.]+)", read(os.path.join(SOURCE, "CMakeLists.txt"))).group(1)
         self.assertIn(f"talvo {version}, {len(FUNCTIONS)} functions, default text width 32767",
                       self.declare("--version").stdout)
