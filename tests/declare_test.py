@@ -305,7 +305,15 @@ COMMIT;
         done = self.declare("--udr", "--width", "255", db)
         self.assertIn("text width 255", done.stdout)
         self.assertIn("µs per text", done.stdout)
-        self.assertIn("254 text results of talvo at text width 255", done.stdout)
+        self.assertIn("253 text results of talvo at text width 255", done.stdout)
+        # So many fit a view's row, one more does not.
+        for count, error in ((253, ""), (254, "new record size of 65563 bytes is too big")):
+            columns = ", ".join(f"F_UPPER('a') AS C{i}" for i in range(count))
+            created = self.isql(f"CREATE VIEW V{count} AS SELECT {columns} FROM RDB$DATABASE;\nCOMMIT;\n", db,
+                                check=False)
+            self.assertIn(error, created.stderr)
+            self.assertEqual(bool(created.stderr), bool(error))
+        self.isql("DROP VIEW V253;\nCOMMIT;\n", db)
         # Without --udf, --udr and --width, what the database has is asked (UDR from 4.0 on).
         status = self.declare("--status", db).stdout
         self.assertIn(f"declared by talvo: {len(FUNCTIONS)} of {len(FUNCTIONS)} (UDR face, text width 255)", status)
