@@ -49,8 +49,8 @@ destdir)
     echo "CREATE DATABASE '$db' DEFAULT CHARACTER SET UTF8;" | "$isql" -q
     case $face in
     declare|declare-udr)
-      # the UDF face (the default on 3.0 only) without --isql: the installed declare finds isql through its
-      # lib/firebird-layout
+      # the UDF face (the default on 3.0 only) without --isql: the installed declare finds
+      # isql through its lib/firebird-layout
       case $face in *-udr) set -- --udr --isql "$isql"; kind=UDR ;; *) set -- --udf; kind=UDF ;; esac
       out=$("$share/declare" "$@" "$db") || fail "installed declare $*: $out"
       echo "$out" | grep -q " $count declared ($kind" ||
