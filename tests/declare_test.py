@@ -209,7 +209,8 @@ class Declare(unittest.TestCase):
         refused = self.declare("--udr", db, check=False)
         self.assertEqual(refused.returncode, 1)
         self.assertIn(f"{len(FUNCTIONS)} in the UDF face", refused.stdout)
-        self.assertIn("--replace", refused.stderr)
+        self.assertIn("--replace brings talvo's declarations to what is asked in one transaction, in place",
+                      refused.stderr)
         self.assertEqual(self.declared(db, self.UDR), 0)
         self.declare("--replace", "--udr", db)
         self.assertEqual((self.declared(db), self.declared(db, self.UDR)), (0, len(FUNCTIONS)))
