@@ -80,6 +80,7 @@ class TypeInfo:
     c_result: Optional[str] = None
     fuzz: Optional[str] = None      # the fuzz target's argument kind
     ordinary: Optional[str] = None  # an ordinary SQL value of the type (the NULL test's)
+    field_type: int = 0             # the type's code where the system tables record it (RDB$FIELD_TYPE)
 
 
 # The one type table.  BLOB arguments are the server's blob access record; a blob result
@@ -87,26 +88,31 @@ class TypeInfo:
 # returned.  The rows without a kind are Firebird types that a declaration of its own
 # may give a talvo function (the UDR face names them when it refuses one).
 TYPES = (
-    TypeInfo("INTEGER", "Integer", "SQL_LONG", "INTEGER", 4, "int", "const int*", "int*", "Int", "1"),
-    TypeInfo("SMALLINT", "Smallint", "SQL_SHORT", "SMALLINT", 2, "short", "const short*", "short*", "Short", "1"),
+    TypeInfo("INTEGER", "Integer", "SQL_LONG", "INTEGER", 4, "int", "const int*", "int*", "Int", "1",
+             field_type=8),
+    TypeInfo("SMALLINT", "Smallint", "SQL_SHORT", "SMALLINT", 2, "short", "const short*", "short*", "Short", "1",
+             field_type=7),
     TypeInfo("DOUBLE PRECISION", "Double", "SQL_DOUBLE", "DOUBLE PRECISION", 8, "double", "const double*",
-             "double*", "Double", "1.5"),
+             "double*", "Double", "1.5", field_type=27),
     TypeInfo("TIMESTAMP", "Timestamp", "SQL_TIMESTAMP", "TIMESTAMP", 8, "ISC_TIMESTAMP", "const ISC_TIMESTAMP*",
-             "ISC_TIMESTAMP*", "Timestamp", "timestamp '2010-01-05 10:20:30'"),
+             "ISC_TIMESTAMP*", "Timestamp", "timestamp '2010-01-05 10:20:30'", field_type=35),
     TypeInfo("DATE", "Date", "SQL_TYPE_DATE", "DATE", 4, "ISC_DATE", "const ISC_DATE*", "ISC_DATE*", "Date",
-             "date '2010-01-05'"),
+             "date '2010-01-05'", field_type=12),
     TypeInfo("TIME", "Time", "SQL_TYPE_TIME", "TIME", 4, "ISC_TIME", "const ISC_TIME*", "ISC_TIME*", "Time",
-             "time '10:20:30'"),
-    TypeInfo("CSTRING", "Text", "SQL_VARYING", "VARCHAR", 0, None, "const char*", "char*", "Text", "'a'"),
+             "time '10:20:30'", field_type=13),
+    TypeInfo("CSTRING", "Text", "SQL_VARYING", "VARCHAR", 0, None, "const char*", "char*", "Text", "'a'",
+             field_type=40),
     TypeInfo("BLOB", "Blob", "SQL_BLOB", "BLOB", 8, None, "BLOBCALLBACK", "BLOBCALLBACK", "Blob",
-             "cast('a' as blob sub_type text)"),
-    TypeInfo("BIGINT", None, "SQL_INT64", "BIGINT"),
-    TypeInfo("FLOAT", None, "SQL_FLOAT", "FLOAT"),
-    TypeInfo("D_FLOAT", None, "SQL_D_FLOAT", "D_FLOAT"),
-    TypeInfo("CHAR", None, "SQL_TEXT", "CHAR"),
-    TypeInfo("BOOLEAN", None, "SQL_BOOLEAN", "BOOLEAN"),
+             "cast('a' as blob sub_type text)", field_type=261),
+    TypeInfo("BIGINT", None, "SQL_INT64", "BIGINT", field_type=16),
+    TypeInfo("FLOAT", None, "SQL_FLOAT", "FLOAT", field_type=10),
+    TypeInfo("D_FLOAT", None, "SQL_D_FLOAT", "D_FLOAT", field_type=11),
+    TypeInfo("CHAR", None, "SQL_TEXT", "CHAR", field_type=14),
+    TypeInfo("BOOLEAN", None, "SQL_BOOLEAN", "BOOLEAN", field_type=23),
 )
 DECLARED_TYPES = {t.sql: t for t in TYPES if t.kind}
+# The code of a VARCHAR, as the UDR face declares a CSTRING.
+VARCHAR_FIELD_TYPE = 37
 
 # Multi-byte character sets and the most bytes of one character (the others take one).
 MULTI_BYTE_CHARSETS = {"UTF8": 4, "UNICODE_FSS": 3}

@@ -26,10 +26,11 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # The number of functions that sql/talvo.sql declares.
 count=$("${PYTHON:-python3}" "$source/scripts/declarations.py" count "$source/sql/talvo.sql")
 
-# query DATABASE EXPRESSION: the value, through the embedded engine in UTF8.
+# query DATABASE EXPRESSION: the value, through the embedded engine in UTF8. From a file:
+# isql drops the bytes outside ASCII that it reads from a pipe when the locale is not UTF-8.
 query() {
-  printf "CONNECT '%s';\nSET LIST ON;\nSELECT %s AS V FROM RDB\$DATABASE;\n" "$1" "$2" |
-    "$isql" -q -ch UTF8 | sed -n 's/^V  *//p'
+  printf "CONNECT '%s';\nSET LIST ON;\nSELECT %s AS V FROM RDB\$DATABASE;\n" "$1" "$2" >"$tmp/query.sql"
+  "$isql" -q -ch UTF8 -i "$tmp/query.sql" </dev/null | sed -n 's/^V  *//p'
 }
 
 case $what in
@@ -48,9 +49,9 @@ destdir)
     echo "CREATE DATABASE '$db' DEFAULT CHARACTER SET UTF8;" | "$isql" -q
     case $face in
     declare|declare-udr)
-      # the UDF face without --isql: the installed declare finds isql through its
-      # lib/firebird-layout
-      case $face in *-udr) set -- --udr --isql "$isql"; kind=UDR ;; *) set --; kind=UDF ;; esac
+      # the UDF face (the default on 3.0 only) without --isql: the installed declare finds
+      # isql through its lib/firebird-layout
+      case $face in *-udr) set -- --udr --isql "$isql"; kind=UDR ;; *) set -- --udf; kind=UDF ;; esac
       out=$("$share/declare" "$@" "$db") || fail "installed declare $*: $out"
       echo "$out" | grep -q " $count declared ($kind" ||
         fail "installed declare $*: expected \"$count declared ($kind\" (the functions of sql/talvo.sql), got: $out" ;;
