@@ -28,11 +28,11 @@ int draw(Generator g)
     return std::rand();
 }
 
-constexpr extended kScale = 1.0L / 2147483648.0L;  // 2^-31
+constexpr double kScale = 0x1p-31;
 
 // A draw scaled into [0, span) (or (span, 0] for a negative span); the span is 64-bit.
 extended scaled(Generator g, std::int64_t span) { return extended(draw(g)) * span * kScale; }
-std::int64_t whole(extended v) { return static_cast<std::int64_t>(v); }  // |v| < 2^32
+std::int64_t whole(extended v) { return to_int64(v); }  // |v| < 2^32
 
 std::int64_t span(int low, int high) { return std::int64_t{high} - low + 1; }
 

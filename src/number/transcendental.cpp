@@ -31,12 +31,12 @@ double area_cosh(double x)
 double area_tanh(double x)
 {
     const extended e = x;
-    return round_to_double(0.5L * std::log(round_to_double((1 + e) / (1 - e))));
+    return round_to_double(0.5 * extended(std::log(round_to_double((1 + e) / (1 - e)))));
 }
 double area_coth(double x)
 {
     const extended e = x;
-    return round_to_double(0.5L * std::log(round_to_double((e + 1) / (e - 1))));
+    return round_to_double(0.5 * extended(std::log(round_to_double((e + 1) / (e - 1)))));
 }
 
 }  // namespace
@@ -164,7 +164,7 @@ TALVO_EXPORT double* arccot_rad(const double* x)
 }
 TALVO_EXPORT double* arccot_deg(const double* x)
 {
-    return call([](double v) { return degrees(1.0L / std::atan(v)); }, x);
+    return call([](double v) { return degrees(1 / extended(std::atan(v))); }, x);
 }
 TALVO_EXPORT double* arctan2_rad(const double* y, const double* x)
 {
