@@ -188,7 +188,8 @@ double SoftExtended::to_double() const
     const bool minus = negative(*this);
     std::uint64_t bits = minus ? std::uint64_t{1} << 63 : 0;
     if (is_nan()) {
-        bits |= std::uint64_t{0x7ff} << 52 | std::uint64_t{1} << 51 | ((significand_ >> 11) & ((std::uint64_t{1} << 52) - 1));
+        bits |= std::uint64_t{0x7ff} << 52 | std::uint64_t{1} << 51 |
+                ((significand_ >> 11) & ((std::uint64_t{1} << 52) - 1));
     } else if (is_infinite(*this)) {
         bits |= std::uint64_t{0x7ff} << 52;
     } else if (!is_zero(*this)) {
@@ -309,11 +310,12 @@ SoftExtended SoftExtended::divide(SoftExtended a, SoftExtended b)
     // The quotient as 64 bits with its integer bit set, and what the remainder says of the rest.
     const bool at_least_one = x.significand >= y.significand;
     std::uint64_t remainder;
-    const std::uint64_t q = at_least_one ? divide_wide(x.significand >> 1, x.significand << 63, y.significand, remainder)
-                                         : divide_wide(x.significand, 0, y.significand, remainder);
+    const std::uint64_t q = at_least_one
+                                ? divide_wide(x.significand >> 1, x.significand << 63, y.significand, remainder)
+                                : divide_wide(x.significand, 0, y.significand, remainder);
     const std::uint64_t complement = y.significand - remainder;
-    const std::uint64_t rest = remainder == 0             ? 0
-                               : remainder < complement ? kHalf >> 1
+    const std::uint64_t rest = remainder == 0            ? 0
+                               : remainder < complement  ? kHalf >> 1
                                : remainder == complement ? kHalf
                                                          : kHalf | kHalf >> 1;
     const int exponent = x.exponent - y.exponent + kBias - (at_least_one ? 0 : 1);

@@ -105,7 +105,10 @@ using extended = SoftExtended;
 inline double round_to_double(extended value) { return value.to_double(); }
 inline std::int64_t to_int64(extended value) { return value.to_int64(); }
 inline extended trunc_ext(extended value) { return value.trunc(); }
-inline extended fabs_ext(extended value) { return SoftExtended::from_bits(value.sign_exponent() & 0x7fff, value.significand()); }
+inline extended fabs_ext(extended value)
+{
+    return SoftExtended::from_bits(value.sign_exponent() & 0x7fff, value.significand());
+}
 inline bool isnan_ext(extended value) { return value.is_nan(); }
 #endif
 
