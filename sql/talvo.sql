@@ -2054,9 +2054,10 @@ DECLARE EXTERNAL FUNCTION F_TAN_RAD
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'tan_rad' MODULE_NAME 'talvo';
 
--- The cotangent (1 / tan) of an angle in radians; 0 gives infinity, which Firebird refuses
--- (the statement fails).
+-- The cotangent (1 / tan, divided in double precision as Firebird's COT divides) of an
+-- angle in radians; 0 gives infinity, which Firebird refuses (the statement fails).
 -- example: F_COT_RAD(1) = 0.6420926159343306
+-- example: F_COT_RAD(0.7853981633974483) = 1.0000000000000002
 DECLARE EXTERNAL FUNCTION F_COT_RAD
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
@@ -2093,7 +2094,7 @@ DECLARE EXTERNAL FUNCTION F_TAN_DEG
 
 -- The cotangent (1 / tan) of an angle in degrees; 0 gives infinity, which Firebird refuses
 -- (the statement fails).
--- example: F_COT_DEG(45) = 1
+-- example: F_COT_DEG(45) = 1.0000000000000002
 DECLARE EXTERNAL FUNCTION F_COT_DEG
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
