@@ -3,6 +3,7 @@
 #include "talvo/rounding.h"
 
 #include "frame/call.h"
+#include "number/powers.h"
 
 #include <cmath>
 #include <cstdio>
@@ -47,7 +48,7 @@ double with_sign(bool negative, extended magnitude) { return round_to_double(neg
 double banker(double x, int places)
 {
     const double m = std::fabs(x);
-    const double s = std::pow(10.0, places);
+    const double s = power_of_ten(places);
     const double h = s * m;
     if (beyond_doubles(h, m, s)) return x;
     double f = std::floor(h);
@@ -63,7 +64,7 @@ double cash(double x) { return with_sign(x < 0, half_up(std::fabs(x), 20.0, kEps
 
 double soft(double x, int places)
 {
-    const extended scaled = extended(std::pow(10.0, places)) * x;
+    const extended scaled = extended(power_of_ten(places)) * x;
     return scaled >= 1 ? intern_zahlrunden(x, places) : x;
 }
 
