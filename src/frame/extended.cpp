@@ -14,8 +14,12 @@ constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
 constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
 constexpr std::uint64_t kHalf = kIntegerBit;  // of the bits below the significand
 
+// Of a non-zero v.
 int leading_zeros(std::uint64_t v)
 {
+#if defined(__GNUC__)
+    return __builtin_clzll(v);
+#else
     int n = 0;
     for (int step = 32; step > 0; step /= 2)
         if ((v >> (64 - step)) == 0) {
@@ -23,6 +27,7 @@ int leading_zeros(std::uint64_t v)
             v <<= step;
         }
     return n;
+#endif
 }
 
 // A finite value taken apart: significand × 2^(exponent − kBias − 63), the significand
