@@ -3,6 +3,7 @@
 #include "frame/extended.h"
 
 #include <cstring>
+#include <utility>
 
 namespace talvo {
 
