@@ -1,10 +1,9 @@
 // Extended precision: the x87 80-bit format (64-bit significand, 15-bit exponent),
-// the same bits on every platform. Where long double is that format and its
-// arithmetic can be trusted to run at full precision (x86 Linux), extended is long
-// double; elsewhere (arm64's 113-bit long double, MSVC's 53-bit one, Windows, where
-// the host process sets the x87 unit to 53 bits) it is SoftExtended, an exact
-// software form of the same arithmetic. -DTALVO_SOFT_EXTENDED forces the software
-// form on x86 too.
+// the same bits on every platform. Where long double is that format and the x87 unit
+// runs at full precision (x86 Linux), extended is long double; elsewhere (arm64's
+// 113-bit long double, MSVC's 53-bit one, Windows, whose processes may set the x87
+// unit to 53 bits, other systems that do) it is SoftExtended, an exact software form
+// of the same arithmetic. -DTALVO_SOFT_EXTENDED forces the software form on x86 too.
 //
 // Write extended steps with the helpers below, never with std:: functions or casts,
 // so that both forms compile: round_to_double, to_int64, trunc_ext, fabs_ext,
@@ -17,7 +16,7 @@
 #include <cstdint>
 #include <type_traits>
 
-#if !defined(TALVO_SOFT_EXTENDED) && LDBL_MANT_DIG == 64 && !defined(_WIN32)
+#if !defined(TALVO_SOFT_EXTENDED) && LDBL_MANT_DIG == 64 && defined(__linux__)
 #define TALVO_NATIVE_EXTENDED 1
 #else
 #define TALVO_NATIVE_EXTENDED 0

@@ -61,7 +61,7 @@ TEST(Extended, GivesTheX87UnitsBitsOnThisPlatform) { EXPECT_EQ(table_digest(), s
 
 // Where long double is the x87 format at full precision (on Windows the host process may
 // set the unit to 53 bits).
-#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64 && !defined(_WIN32)
+#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64 && defined(__linux__)
 
 namespace {
 
