@@ -5,10 +5,12 @@
 
 #include "frame/frame.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace talvo {
 
@@ -45,8 +47,14 @@ char* text_for(bool to_result, std::size_t length, Fill fill)
 // 'a' against '' is 97 and '\xff' against '\x01' 254; 0 for equal texts.
 inline int compare_bytes(const char* a, const char* b)
 {
-    const auto* x = reinterpret_cast<const unsigned char*>(a);
-    const auto* y = reinterpret_cast<const unsigned char*>(b);
+    // Equal blocks before the shorter text's end are skipped with memcmp; the deciding
+    // byte (or the terminator) is then found one by one.
+    constexpr std::size_t kBlock = 256;
+    const std::size_t shorter = std::min(std::strlen(a), std::strlen(b));
+    std::size_t skipped = 0;
+    while (skipped + kBlock <= shorter && std::memcmp(a + skipped, b + skipped, kBlock) == 0) skipped += kBlock;
+    const auto* x = reinterpret_cast<const unsigned char*>(a + skipped);
+    const auto* y = reinterpret_cast<const unsigned char*>(b + skipped);
     while (*x && *x == *y) ++x, ++y;
     return int{*x} - int{*y};
 }

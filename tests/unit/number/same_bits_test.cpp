@@ -20,7 +20,8 @@ class Digest {
 public:
     void fold(const void* p, std::size_t n)
     {
-        for (std::size_t i = 0; i < n; ++i) value_ = (value_ ^ static_cast<const unsigned char*>(p)[i]) * 1099511628211u;
+        for (std::size_t i = 0; i < n; ++i)
+            value_ = (value_ ^ static_cast<const unsigned char*>(p)[i]) * 1099511628211u;
     }
     template <class T>
     void fold_result(T* block)  // a result block, or SQL NULL

@@ -77,6 +77,19 @@ TEST(Search, StrcmpValuesAreGlibcsOnX86)
     for (const auto& c : cases) {
         EXPECT_EQ(take(r_strcmp(c.a, c.b)), c.expected) << '"' << c.a << "\" \"" << c.b << '"';
     }
+    // Long texts: a difference at, before and after every block boundary, and a text that
+    // is a prefix of the other.
+    for (std::size_t length : {255, 256, 257, 511, 512, 513, 1000}) {
+        const std::string a(length, 'a');
+        EXPECT_EQ(take(r_strcmp(a.c_str(), a.c_str())), 0) << length;
+        EXPECT_EQ(take(r_strcmp(a.c_str(), (a + "x").c_str())), -'x') << length;
+        EXPECT_EQ(take(r_strcmp((a + "x").c_str(), a.c_str())), 'x') << length;
+        for (std::size_t at : {std::size_t{0}, length / 2, length - 1}) {
+            std::string b = a;
+            b[at] = '\xE9';
+            EXPECT_EQ(take(r_strcmp(b.c_str(), a.c_str())), 0xE9 - 'a') << length << " " << at;
+        }
+    }
 }
 
 TEST(Search, FindCharTakesAndReturnsValues)
