@@ -8,7 +8,11 @@
 
 #include <cstdint>
 #include <mutex>
+#ifdef _WIN32
+#include <process.h>
+#else
 #include <unistd.h>
+#endif
 
 #ifdef _SYS_RANDOM_H
 #error "<sys/random.h> declares a getrandom of its own"
@@ -17,6 +21,12 @@
 using namespace talvo;
 
 namespace {
+
+#ifdef _WIN32
+unsigned process_id() { return static_cast<unsigned>(_getpid()); }
+#else
+unsigned process_id() { return static_cast<unsigned>(getpid()); }
+#endif
 
 // glibc's default generator: additive feedback over 31 words, r[i] = r[i−3] + r[i−31]
 // (mod 2^32), each draw the new word without its lowest bit. Seeding fills the words
@@ -99,7 +109,7 @@ void seed_once(Seeding& s)
     std::call_once(s.once, [&s] {
         const std::time_t now = std::time(nullptr);
         s.t.store(now);
-        seed_random(static_cast<unsigned>(now + getpid()));
+        seed_random(static_cast<unsigned>(now) + process_id());
         s.seedings.fetch_add(1);
     });
 }
