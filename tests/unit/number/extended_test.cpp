@@ -167,13 +167,16 @@ public:
         switch (r % 8) {
         case 0: return valid(static_cast<std::uint16_t>(r >> 16), significand);  // the whole range
         case 1: return valid(static_cast<std::uint16_t>((r >> 16) & 0x8003), significand);  // subnormal edge
-        case 2: return valid(static_cast<std::uint16_t>(((r >> 16) & 0x8000) | (0x7ff0 + (r >> 32) % 16)), significand);
-        case 3: return valid(static_cast<std::uint16_t>(((r >> 16) & 0x8000) | (0x3c00 + (r >> 32) % 64)), significand);
-        case 4: return valid(static_cast<std::uint16_t>(((r >> 16) & 0x8000) | (0x43f0 + (r >> 32) % 32)), significand);
-        case 5:
+        case 2:  // near the overflow of the format
+            return valid(static_cast<std::uint16_t>(((r >> 16) & 0x8000) | (0x7ff0 + (r >> 32) % 16)), significand);
+        case 3:  // around double's subnormals
+            return valid(static_cast<std::uint16_t>(((r >> 16) & 0x8000) | (0x3c00 + (r >> 32) % 64)), significand);
+        case 4:  // around double's overflow
+            return valid(static_cast<std::uint16_t>(((r >> 16) & 0x8000) | (0x43f0 + (r >> 32) % 32)), significand);
+        case 5:  // short significands near 1: exact results and ties
             return valid(static_cast<std::uint16_t>(((r >> 16) & 0x8000) | (0x3fff + (r >> 32) % 70 - 4)),
                          significand & ~std::uint64_t{0} << (r >> 40) % 64);
-        default:
+        default:  // ordinary magnitudes
             return valid(static_cast<std::uint16_t>(((r >> 16) & 0x8000) | (0x3fff + (r >> 32) % 128 - 64)),
                          significand);
         }
