@@ -187,6 +187,10 @@ TEST(Rounding, FloorCeilingFractionPercent)
     EXPECT_EQ(take(prozente(&a, &b)), 10.0);
     EXPECT_EQ(take(prozente(&c, &b)), -10.0);
     EXPECT_EQ(take(prozente(&a, &zero)), INFINITY);
+    // (100 / 3) × 3 rounds to exactly 100 (a tie, to even): no change, on every platform
+    // (fused into one rounding, as arm64 compilers do unless told not to, it is 7.1e-15)
+    const double three = 3;
+    EXPECT_EQ(take(prozente(&three, &three)), 0.0);
 }
 
 std::optional<std::string> lang(double v, int places, const char* dec, const char* grp)

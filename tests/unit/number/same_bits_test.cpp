@@ -58,6 +58,7 @@ TEST(SameBits, NumericFunctionsOnEveryPlatform)
         d.fold_result(f_round(&x));
         d.fold_result(f_truncate(&x));
         d.fold_result(r_dividezero(&x, &step, &x));
+        d.fold_result(prozente(&x, &step));
         d.fold_result(km2mile(&x));
         d.fold_result(f2c(&x));
         d.fold_result(radtodeg(&x));
@@ -72,7 +73,7 @@ TEST(SameBits, NumericFunctionsOnEveryPlatform)
     const char* texts[] = {"a", "", "\xE9", "e", "abc", "abd"};
     for (const char* a : texts)
         for (const char* b : texts) d.fold_result(r_strcmp(a, b));
-    EXPECT_EQ(d.value(), std::uint64_t{0xd4dd393de91a0f4e});
+    EXPECT_EQ(d.value(), std::uint64_t{0x958f2d3988574727});
 }
 
 }  // namespace
