@@ -2054,9 +2054,10 @@ DECLARE EXTERNAL FUNCTION F_TAN_RAD
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT 'tan_rad' MODULE_NAME 'talvo';
 
--- The cotangent (1 / tan) of an angle in radians; 0 gives infinity, which Firebird refuses
--- (the statement fails).
+-- The cotangent (1 / tan, divided in double precision as Firebird's COT divides) of an
+-- angle in radians; 0 gives infinity, which Firebird refuses (the statement fails).
 -- example: F_COT_RAD(1) = 0.6420926159343306
+-- example: F_COT_RAD(0.7853981633974483) = 1.0000000000000002
 DECLARE EXTERNAL FUNCTION F_COT_RAD
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
@@ -2093,7 +2094,7 @@ DECLARE EXTERNAL FUNCTION F_TAN_DEG
 
 -- The cotangent (1 / tan) of an angle in degrees; 0 gives infinity, which Firebird refuses
 -- (the statement fails).
--- example: F_COT_DEG(45) = 1
+-- example: F_COT_DEG(45) = 1.0000000000000002
 DECLARE EXTERNAL FUNCTION F_COT_DEG
   DOUBLE PRECISION NULL
   RETURNS DOUBLE PRECISION FREE_IT
@@ -2654,8 +2655,11 @@ DECLARE EXTERNAL FUNCTION F_EQUALSTRING
   ENTRY_POINT 'equalstring' MODULE_NAME 'talvo';
 
 -- The order of two texts by their Latin-1 codes: a negative number if the first sorts before
--- the second, 0 if they are equal, a positive number if it sorts after.
+-- the second, 0 if they are equal, a positive number if it sorts after. The number is the
+-- code of the first byte that differs minus the other text's byte there (an end counts as
+-- 0), the same on every platform.
 -- example: F_R_STRCMP('abc', 'abc') = 0
+-- example: F_R_STRCMP('a', '') = 97
 -- example: sign(F_R_STRCMP('a', 'b')) = -1
 -- example: sign(F_R_STRCMP('é', 'z')) = 1
 DECLARE EXTERNAL FUNCTION F_R_STRCMP
@@ -3025,9 +3029,10 @@ DECLARE EXTERNAL FUNCTION F_BLOBLINECOUNT
   ENTRY_POINT 'bloblinecount' MODULE_NAME 'talvo';
 
 -- Compares the texts of two blobs byte by byte, trailing white space ignored: positive when
--- the first sorts before the second, negative when after, 0 when equal (only the sign is
--- meaningful); NULL when either blob is NULL.
--- example: sign(F_B_STRCMP(cast('a' as blob sub_type text), cast('b' as blob sub_type text))) = 1
+-- the first sorts before the second, negative when after, 0 when equal: the second text's
+-- first differing byte minus the first's, as F_R_STRCMP of the second with the first;
+-- NULL when either blob is NULL.
+-- example: F_B_STRCMP(cast('a' as blob sub_type text), cast('b' as blob sub_type text)) = 1
 -- example: sign(F_B_STRCMP(cast('abc' as blob sub_type text), cast('ab' as blob sub_type text))) = -1
 -- example: F_B_STRCMP(cast('x' as blob sub_type text), cast('x  ' as blob sub_type text)) = 0
 DECLARE EXTERNAL FUNCTION F_B_STRCMP

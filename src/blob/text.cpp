@@ -125,8 +125,8 @@ char* line(BLOBCALLBACK b, int n)
     });
 }
 
-// strcmp of the text of b with the text of a, read up to the first byte that decides
-// it; std::nullopt when either is NULL or memory runs out.
+// The byte comparison of the text of b with the text of a, read up to the first byte
+// that decides it; std::nullopt when either is NULL or memory runs out.
 std::optional<int> compared(BLOBCALLBACK a, BLOBCALLBACK b)
 {
     if (blob_null(a) || blob_null(b)) return std::nullopt;
@@ -146,7 +146,7 @@ std::optional<int> compared(BLOBCALLBACK a, BLOBCALLBACK b)
             // Both texts cut after the deciding byte compare as the whole texts do.
             if (lx > at) x.data()[at + 1] = '\0';
             if (ly > at) y.data()[at + 1] = '\0';
-            return std::strcmp(y.data(), x.data());
+            return compare_bytes(y.data(), x.data());
         }
     }
 }

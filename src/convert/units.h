@@ -168,7 +168,7 @@ inline constexpr Conversion kConversions[] = {
 };
 
 // The row's operations in order, each in extended precision; the caller rounds once.
-constexpr extended apply(const Conversion& row, extended v)
+inline extended apply(const Conversion& row, extended v)
 {
     const extended a = row.a;
     const extended b = row.b;

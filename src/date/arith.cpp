@@ -121,12 +121,12 @@ struct DayTime {
 std::optional<DayTime> from_days(double x)
 {
     if (!std::isfinite(x)) return std::nullopt;
-    const extended whole = std::trunc(extended(x));
+    const extended whole = trunc_ext(x);
     const double f = round_to_double((x - whole) * kTicksPerDay);
     const auto ticks = static_cast<std::int64_t>(intern_zahlrunden(f, 0));
     // Far outside the valid days; the bound keeps the conversion defined.
-    constexpr extended kFar = 1e12L;
-    const std::int64_t day = static_cast<std::int64_t>(std::clamp(whole, -kFar, kFar)) + floor_div(ticks, kTicksPerDay);
+    const extended far = 1e12;
+    const std::int64_t day = to_int64(std::clamp(whole, -far, far)) + floor_div(ticks, kTicksPerDay);
     return DayTime{day, static_cast<ISC_TIME>(floor_mod(ticks, kTicksPerDay))};
 }
 

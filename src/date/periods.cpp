@@ -104,8 +104,8 @@ std::int64_t number_at(const char* p) { return p ? clamped32(read_number(p).valu
 // 32 bits give INT32_MIN.
 int* industrial_minutes(const ISC_TIMESTAMP& a, const ISC_TIMESTAMP& b)
 {
-    const extended seconds = std::trunc(intern_zeitdifferenz(&b, &a, "s"));
-    const extended minutes = std::fabs(seconds) / 60;
+    const extended seconds = trunc_ext(intern_zeitdifferenz(&b, &a, "s"));
+    const extended minutes = fabs_ext(seconds) / 60;
     const double whole_minutes = intern_zahlrunden(round_to_double(minutes), 0);
     const extended hundredths = whole_minutes / extended(0.6);
     return result(int32_or_min(extended(intern_zahlrunden(round_to_double(hundredths), 0))));

@@ -85,10 +85,10 @@ int int32_or_min(std::int64_t value) { return value < INT_MIN || value > INT_MAX
 
 int int32_or_min(extended value)
 {
-    if (std::isnan(value)) return INT_MIN;
-    const extended whole = std::trunc(value);
+    if (isnan_ext(value)) return INT_MIN;
+    const extended whole = trunc_ext(value);
     if (whole < INT_MIN || whole > INT_MAX) return INT_MIN;
-    return static_cast<int>(whole);
+    return static_cast<int>(to_int64(whole));
 }
 
 }  // namespace talvo

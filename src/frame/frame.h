@@ -4,6 +4,8 @@
 
 #include "talvo/frame.h"
 
+#include "frame/extended.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
@@ -14,11 +16,6 @@ namespace talvo {
 inline constexpr std::size_t kBlockSize = 32768;
 // The longest text that fits a block with its terminating NUL.
 inline constexpr std::size_t kMaxText = kBlockSize - 1;
-
-// Extended precision: the x87 80-bit type with a 64-bit significand on x86.
-using extended = long double;
-// The one step where an extended-precision value is rounded to double.
-constexpr double round_to_double(extended value) { return static_cast<double>(value); }
 
 // π, the double nearest it: the constant itself and the angle conversions.
 inline constexpr double kPi = 3.141592653589793;

@@ -1,4 +1,5 @@
-// Once-only seeding of the C library's generator, one flag per random function.
+// The process-wide generator of the random functions (glibc's rand and srand, the same
+// sequence on every platform), and its once-only seeding, one flag per random function.
 #pragma once
 
 #include <atomic>
@@ -6,6 +7,13 @@
 #include <mutex>
 
 namespace talvo {
+
+// The generator's largest draw: every draw is 0 … 2147483647.
+inline constexpr int kRandomMax = 2147483647;
+// Restarts the sequence as glibc's srand(seed) does.
+void seed_random(unsigned seed);
+// The next draw, as glibc's rand() gives it; safe for concurrent callers.
+int next_random();
 
 struct Seeding {
     std::once_flag once;

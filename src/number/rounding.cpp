@@ -3,6 +3,7 @@
 #include "talvo/rounding.h"
 
 #include "frame/call.h"
+#include "number/powers.h"
 
 #include <cmath>
 #include <cstdio>
@@ -16,7 +17,7 @@ namespace {
 // Tolerance added to the magnitude before scaling: 100 machine epsilons, exact as a float.
 constexpr float kEpsilon = 25.0f / 1125899906842624.0f;  // 25 * 2^-50
 // Beyond this scaled size the tolerance is capped, so exact values never move.
-constexpr extended kScaledTolerance = 1.0L / 1024.0L;  // 2^-10
+constexpr double kScaledTolerance = 0x1p-10;
 
 // 10^places built by repeated multiplication or division, rounded to double at each step.
 double decimal_scale(int places)
@@ -37,7 +38,7 @@ bool beyond_doubles(double scaled, double value, double factor)
 // extended precision, rounded to double, truncated, divided back in extended precision.
 extended half_up(double m, double scale, extended tolerance)
 {
-    const double t = round_to_double((m + tolerance) * scale + 0.5L);
+    const double t = round_to_double((m + tolerance) * scale + 0.5);
     if (beyond_doubles(t, m, scale)) return m;
     return std::trunc(t) / extended(scale);
 }
@@ -47,7 +48,7 @@ double with_sign(bool negative, extended magnitude) { return round_to_double(neg
 double banker(double x, int places)
 {
     const double m = std::fabs(x);
-    const double s = std::pow(10.0, places);
+    const double s = power_of_ten(places);
     const double h = s * m;
     if (beyond_doubles(h, m, s)) return x;
     double f = std::floor(h);
@@ -55,7 +56,7 @@ double banker(double x, int places)
     // Below the half (within the tolerance) only an odd integer part moves up. The
     // parity is read from the 32-bit integer part: from 2^31 on that is INT32_MIN,
     // which is even, so a half there always stays down (2147483649.5 gives 2147483649).
-    if (d - 0.5L >= kEpsilon || int32_or_min(extended(h)) % 2 != 0) f = std::floor(h + 0.5);
+    if (d - 0.5 >= kEpsilon || int32_or_min(extended(h)) % 2 != 0) f = std::floor(h + 0.5);
     return with_sign(x < 0, f / extended(s));
 }
 
@@ -63,19 +64,19 @@ double cash(double x) { return with_sign(x < 0, half_up(std::fabs(x), 20.0, kEps
 
 double soft(double x, int places)
 {
-    const extended scaled = extended(std::pow(10.0, places)) * x;
+    const extended scaled = extended(power_of_ten(places)) * x;
     return scaled >= 1 ? intern_zahlrunden(x, places) : x;
 }
 
 double to_step(double x, double step)
 {
     if (step == 0) return 0.0;
-    const double q = round_to_double(extended(x) / step + 0.5L);
+    const double q = round_to_double(extended(x) / step + 0.5);
     if (beyond_doubles(q, x, step)) return x;
     return round_to_double(std::floor(q) * extended(step));
 }
 
-int nearest_int(double x) { return int32_or_min(x >= 0 ? x + 0.5L : x - 0.5L); }
+int nearest_int(double x) { return int32_or_min(x >= 0 ? extended(x) + 0.5 : extended(x) - 0.5); }
 
 double fraction(double x)
 {

@@ -10,8 +10,9 @@ using namespace talvo;
 namespace {
 
 double radians(double degrees) { return round_to_double(extended(degrees) / 180 * kPi); }
-double degrees(extended radians) { return round_to_double(radians / kPi * 180); }
-double reciprocal(double v) { return round_to_double(1 / extended(v)); }
+double degrees(double radians) { return round_to_double(extended(radians) / kPi * 180); }
+// Reciprocals in double, as Firebird's COT computes them.
+double reciprocal(double v) { return 1 / v; }
 
 bool within_unit(double x) { return !(x < -1 || x > 1); }
 
@@ -31,12 +32,12 @@ double area_cosh(double x)
 double area_tanh(double x)
 {
     const extended e = x;
-    return round_to_double(0.5L * std::log(round_to_double((1 + e) / (1 - e))));
+    return round_to_double(0.5 * extended(std::log(round_to_double((1 + e) / (1 - e)))));
 }
 double area_coth(double x)
 {
     const extended e = x;
-    return round_to_double(0.5L * std::log(round_to_double((e + 1) / (e - 1))));
+    return round_to_double(0.5 * extended(std::log(round_to_double((e + 1) / (e - 1)))));
 }
 
 }  // namespace
@@ -164,7 +165,7 @@ TALVO_EXPORT double* arccot_rad(const double* x)
 }
 TALVO_EXPORT double* arccot_deg(const double* x)
 {
-    return call([](double v) { return degrees(1.0L / std::atan(v)); }, x);
+    return call([](double v) { return degrees(reciprocal(std::atan(v))); }, x);
 }
 TALVO_EXPORT double* arctan2_rad(const double* y, const double* x)
 {

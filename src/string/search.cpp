@@ -154,10 +154,7 @@ TALVO_EXPORT int* equalstring(const char* a, const char* b)
     return call([](const char* x, const char* y) { return std::strcmp(x, y) == 0 ? 1 : 0; }, a, b);
 }
 
-TALVO_EXPORT int* r_strcmp(const char* a, const char* b)
-{
-    return call([](const char* x, const char* y) { return std::strcmp(x, y); }, a, b);
-}
+TALVO_EXPORT int* r_strcmp(const char* a, const char* b) { return call(compare_bytes, a, b); }
 
 TALVO_EXPORT int findchar(char c, const char* s) { return c != '\0' && s && std::strchr(s, c) ? -1 : 0; }
 

@@ -1,13 +1,16 @@
-// Helpers the string routines share: a set of bytes answered in one lookup, and a
-// text written either into a result block or into a malloc buffer for a C caller.
+// Helpers the string routines share: a set of bytes answered in one lookup, a text
+// written either into a result block or into a malloc buffer for a C caller, and the
+// byte comparison of r_strcmp and b_strcmp.
 #pragma once
 
 #include "frame/frame.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace talvo {
 
@@ -43,6 +46,23 @@ char* text_for(bool to_result, std::size_t length, Fill fill)
     fill(out);
     out[length] = '\0';
     return out;
+}
+
+// The order of a and b as x86-64 glibc's strcmp gives it, on every platform: the
+// difference of the first bytes that differ, read as unsigned (a terminator is 0), so
+// 'a' against '' is 97 and '\xff' against '\x01' 254; 0 for equal texts.
+inline int compare_bytes(const char* a, const char* b)
+{
+    // Equal blocks before the shorter text's end are skipped with memcmp; the deciding
+    // byte (or the terminator) is then found one by one.
+    constexpr std::size_t kBlock = 256;
+    const std::size_t shorter = std::min(std::strlen(a), std::strlen(b));
+    std::size_t skipped = 0;
+    while (skipped + kBlock <= shorter && std::memcmp(a + skipped, b + skipped, kBlock) == 0) skipped += kBlock;
+    const auto* x = reinterpret_cast<const unsigned char*>(a + skipped);
+    const auto* y = reinterpret_cast<const unsigned char*>(b + skipped);
+    while (*x && *x == *y) ++x, ++y;
+    return int{*x} - int{*y};
 }
 
 }  // namespace talvo

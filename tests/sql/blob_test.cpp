@@ -122,7 +122,8 @@ TEST_F(SqlBlob, TextFunctions)
         {"F_B_STRPOS('é', " + blob("'Straße é'") + ")", "9"},  // bytes of the database's UTF-8
         {"F_BLOBWORDCOUNT(" + blob("'a b' || " + kCrLf + " || 'c'") + ")", "3"},
         {"F_BLOBLINECOUNT(" + blob("'a' || ascii_char(10) || ascii_char(10) || 'b'") + ")", "3"},
-        {"F_B_STRCMP(" + blob("'a'") + ", " + blob("'b'") + ") > 0", "true"},
+        {"F_B_STRCMP(" + blob("'a'") + ", " + blob("'b'") + ")", "1"},  // x86-64 glibc's value everywhere
+        {"F_B_STRCMP(" + blob("'abc'") + ", " + blob("''") + ")", "-97"},
         {"F_BLOBCOMPARE(" + blob("'x'") + ", " + blob("'x '") + ")", "1"},
         {"F_BLOBLINE(" + two_lines + ", 2)", "two"},
         {"F_BLOBLINE(" + two_lines + ", 1)", "one"},

@@ -8,23 +8,16 @@ using sqltest::expect_values;
 TEST(SqlSearch, PositionsCountsAndComparison)
 {
     expect_values({
-        {"F_SUBSTR('hello', 'l')", "2"},
-        {"F_STRSUB('l', 'hello')", "2"},
-        {"F_STRPOS('l', 'hello')", "3"},
-        {"F_STRPOS('x', 'hello')", "0"},
-        {"F_SUBSTR('hello', 'x')", "-1"},
-        {"F_SUBSTR('hello', '')", "0"},
-        {"F_STRPOS('', 'hello')", "1"},
-        {"F_SUBSTR('Grüße', 'ß')", "3"},  // counted in Latin-1 characters
-        {"F_SUBSTRNULL('hello', 'l')", "2"},
-        {"F_STRSUBNULL('h', 'hello')", "0"},
-        {"F_STRINGCOUNT('aaaa', 'aa')", "2"},
-        {"F_R_STRINGCOUNT('aa', 'aaaa')", "2"},
-        {"F_STRINGCOUNT('äöä', 'ä')", "2"},
-        {"F_EQUALSTRING('a', 'A')", "0"},
-        {"F_EQUALSTRING('é', 'é')", "1"},
-        {"sign(F_R_STRCMP('a', 'b'))", "-1"},
-        {"sign(F_R_STRCMP('é', 'z'))", "1"},
+        {"F_SUBSTR('hello', 'l')", "2"},      {"F_STRSUB('l', 'hello')", "2"},
+        {"F_STRPOS('l', 'hello')", "3"},      {"F_STRPOS('x', 'hello')", "0"},
+        {"F_SUBSTR('hello', 'x')", "-1"},     {"F_SUBSTR('hello', '')", "0"},
+        {"F_STRPOS('', 'hello')", "1"},       {"F_SUBSTR('Grüße', 'ß')", "3"},  // counted in Latin-1 characters
+        {"F_SUBSTRNULL('hello', 'l')", "2"},  {"F_STRSUBNULL('h', 'hello')", "0"},
+        {"F_STRINGCOUNT('aaaa', 'aa')", "2"}, {"F_R_STRINGCOUNT('aa', 'aaaa')", "2"},
+        {"F_STRINGCOUNT('äöä', 'ä')", "2"},   {"F_EQUALSTRING('a', 'A')", "0"},
+        {"F_EQUALSTRING('é', 'é')", "1"},     {"sign(F_R_STRCMP('a', 'b'))", "-1"},
+        {"sign(F_R_STRCMP('é', 'z'))", "1"},  {"F_R_STRCMP('a', '')", "97"},  // x86-64 glibc's value, on every platform
+        {"F_R_STRCMP('é', 'e')", "132"},
     });
 }
 

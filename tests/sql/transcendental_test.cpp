@@ -36,6 +36,21 @@ TEST(SqlTranscendental, RoundedResults)
         EXPECT_EQ(sqltest::value("case when abs(" + e + ") < 1e-14 then 1 else 0 end"), "1") << e;
 }
 
+// The cotangent is Firebird's own COT, to the bit, at π/4 and over ten thousand angles.
+TEST(SqlTranscendental, CotangentIsFirebirdsCot)
+{
+    expect_values({
+        {"F_COT_RAD(pi() / 4)", "1.0000000000000002"},
+        {"case when F_COT_RAD(pi() / 4) = cot(pi() / 4) then 1 else 0 end", "1"},
+        {"F_COT_DEG(45)", "1.0000000000000002"},
+    });
+    // recursion stops at 1024 levels: 100 × 100 angles from a hundred
+    EXPECT_EQ(sqltest::value("(with recursive n (i) as (select 1 from rdb$database union all select i + 1 from n where "
+                             "i < 100), x (v) as (select (a.i * 100 + b.i) / 1013.0e0 from n a cross join n b) "
+                             "select count(*) from x where F_COT_RAD(v) <> cot(v))"),
+              "0");
+}
+
 TEST(SqlTranscendental, RandomNumbers)
 {
     expect_values({

@@ -8,6 +8,7 @@
 #include "talvo/replace.h"
 
 #include "fake_blob.h"
+#include "string/text.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
@@ -173,7 +174,7 @@ void check_all(const Reader& read, const std::string& other)
     // Against a second blob, in both orders and with itself.
     for (const std::string& second : {other, read.content()}) {
         const Expected theirs{whole_read(second)};
-        const int order = std::strcmp(theirs.text.c_str(), expected.text.c_str());
+        const int order = talvo::compare_bytes(theirs.text.c_str(), expected.text.c_str());
         for (const Reader& against : {Reader(second, cut(second, {3})), Reader(second, cut(second, {65535}))}) {
             FakeBlob a(read.segments()), b(against.segments());
             EXPECT_EQ(take(b_strcmp(a.record(), b.record())), order)
@@ -181,7 +182,8 @@ void check_all(const Reader& read, const std::string& other)
             FakeBlob c(read.segments()), d(against.segments());
             EXPECT_EQ(take(blobcompare(c.record(), d.record())), order == 0 ? 1 : 0);
             FakeBlob e(read.segments()), f(against.segments());
-            EXPECT_EQ(take(b_strcmp(f.record(), e.record())), std::strcmp(expected.text.c_str(), theirs.text.c_str()));
+            EXPECT_EQ(take(b_strcmp(f.record(), e.record())),
+                      talvo::compare_bytes(expected.text.c_str(), theirs.text.c_str()));
         }
     }
 }

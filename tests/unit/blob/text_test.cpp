@@ -104,8 +104,12 @@ TEST(BlobText, CountsAndComparison)
         FakeBlob a(first, {1}), b(second, {1});
         return take(f(a.record(), b.record()));
     };
-    EXPECT_GT(*compared(b_strcmp, "a", "b"), 0);
-    EXPECT_LT(*compared(b_strcmp, "b", "a"), 0);
+    // the value of x86-64 glibc's strcmp of b with a, on every platform
+    EXPECT_EQ(compared(b_strcmp, "a", "b"), 1);
+    EXPECT_EQ(compared(b_strcmp, "b", "a"), -1);
+    EXPECT_EQ(compared(b_strcmp, "", "a"), 97);
+    EXPECT_EQ(compared(b_strcmp, "\xFF", "\x01"), -254);
+    EXPECT_EQ(compared(b_strcmp, "abc", "ab\xE9"), 134);
     EXPECT_EQ(compared(b_strcmp, "x", "x \r\n"), 0);
     EXPECT_EQ(compared(blobcompare, "x", "x "), 1);
     EXPECT_EQ(compared(blobcompare, "a", "b"), 0);

@@ -167,15 +167,15 @@ const Row kRows[] = {
 // The row's operations in order in extended precision, rounded to double once.
 double expected(const Row& r, double value)
 {
-    const long double v = value, a = r.a, b = r.b;
+    const talvo::extended v = value, a = r.a, b = r.b;
     switch (r.op) {
-    case Op::divide: return static_cast<double>(v / a);
-    case Op::multiply: return static_cast<double>(v * a);
-    case Op::reciprocal: return static_cast<double>(a / v);
-    case Op::subtract_divide: return static_cast<double>((v - a) / b);
-    case Op::multiply_add: return static_cast<double>(a * v + b);
-    case Op::divide_multiply: return static_cast<double>(v / a * b);
-    case Op::multiply_divide: return static_cast<double>(a * v / b);
+    case Op::divide: return talvo::round_to_double(v / a);
+    case Op::multiply: return talvo::round_to_double(v * a);
+    case Op::reciprocal: return talvo::round_to_double(a / v);
+    case Op::subtract_divide: return talvo::round_to_double((v - a) / b);
+    case Op::multiply_add: return talvo::round_to_double(a * v + b);
+    case Op::divide_multiply: return talvo::round_to_double(v / a * b);
+    case Op::multiply_divide: return talvo::round_to_double(a * v / b);
     }
     return NAN;
 }

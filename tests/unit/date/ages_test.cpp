@@ -222,14 +222,14 @@ TEST(Zeitdifferenz, EachUnitWithItsFraction)
     const ISC_TIMESTAMP b = ts(2010, 1, 1);
     const struct {
         const char* unit;
-        long double expected;
+        double expected;
     } cases[] = {
-        {"t", 1.5L}, {"h", 36.0L}, {"m", 2160.0L}, {"s", 129600.0L}, {"H", 0.0L}, {"x", 0.0L}, {"hh", 0.0L}, {"", 0.0L},
+        {"t", 1.5}, {"h", 36.0}, {"m", 2160.0}, {"s", 129600.0}, {"H", 0.0}, {"x", 0.0}, {"hh", 0.0}, {"", 0.0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(talvo::intern_zeitdifferenz(&a, &b, c.unit), c.expected) << c.unit;
         EXPECT_EQ(talvo::intern_zeitdifferenz(&b, &a, c.unit), -c.expected) << c.unit;
-        EXPECT_EQ(take(zeitdifferenz(&a, &b, c.unit)), static_cast<double>(c.expected)) << c.unit;
+        EXPECT_EQ(take(zeitdifferenz(&a, &b, c.unit)), c.expected) << c.unit;
     }
 }
 
@@ -237,16 +237,17 @@ TEST(Zeitdifferenz, KeepsExtendedPrecisionAndDropsTheFractionOfASecond)
 {
     const ISC_TIMESTAMP a = ts(2010, 1, 1, 0, 0, 1, 9999);
     const ISC_TIMESTAMP b = ts(2010, 1, 1);
-    EXPECT_EQ(talvo::intern_zeitdifferenz(&a, &b, "s"), 1.0L);
-    EXPECT_EQ(talvo::intern_zeitdifferenz(&a, &b, "t"), 1.0L / 86400);
-    EXPECT_EQ(talvo::intern_zeitdifferenz(&a, &b, "m"), 1.0L / 60);
+    const talvo::extended one = 1;
+    EXPECT_EQ(talvo::intern_zeitdifferenz(&a, &b, "s"), one);
+    EXPECT_EQ(talvo::intern_zeitdifferenz(&a, &b, "t"), one / 86400);
+    EXPECT_EQ(talvo::intern_zeitdifferenz(&a, &b, "m"), one / 60);
 }
 
 TEST(Zeitdifferenz, FollowsTheDayCountFrom1900)
 {
     const ISC_TIMESTAMP a = ts(1900, 1, 1);
     const ISC_TIMESTAMP b = ts(1899, 12, 31);
-    EXPECT_EQ(talvo::intern_zeitdifferenz(&a, &b, "t"), -364.0L);
+    EXPECT_EQ(talvo::intern_zeitdifferenz(&a, &b, "t"), talvo::extended(-364));
 }
 
 }  // namespace

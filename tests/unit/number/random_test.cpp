@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <climits>
 #include <thread>
@@ -58,6 +59,34 @@ TEST(Random, OnceOnlySeedingOfAFreshFlag)
     EXPECT_GT(fresh.t, 0);
 }
 
+// The generator is glibc's rand, draw for draw, whatever the platform's C library: the
+// first three draws and the 1000th after each seed, as glibc gives them.
+TEST(Random, TheSequencesOfGlibcsRand)
+{
+    const struct {
+        unsigned seed;
+        int first[3];
+        int thousandth;
+    } cases[] = {
+        {1, {1804289383, 846930886, 1681692777}, 1143565421},
+        {0, {1804289383, 846930886, 1681692777}, 1143565421},  // 0 seeds as 1
+        {42, {71876166, 708592740, 1483128881}, 896784309},
+        {2147483648u, {1336741213, 1210407648, 1447044896}, 193932953},  // a negative word
+        {4294967295u, {254925627, 1205188300, 366127624}, 1892540048},
+    };
+    for (const auto& c : cases) {
+        talvo::seed_random(c.seed);
+        for (int expected : c.first) EXPECT_EQ(talvo::next_random(), expected) << c.seed;
+        for (int i = 3; i < 999; ++i) talvo::next_random();
+        EXPECT_EQ(talvo::next_random(), c.thousandth) << c.seed;
+    }
+    // draws reach the top of the range, not a C library's RAND_MAX of 32767
+    talvo::seed_random(7);
+    int highest = 0;
+    for (int i = 0; i < 1000; ++i) highest = std::max(highest, talvo::next_random());
+    EXPECT_GT(highest, 2147483647 - 2147483647 / 100);
+}
+
 TEST(Random, Ranges)
 {
     const int zero = 0, five = 5, one = 1, six = 6, max = INT_MAX, min = INT_MIN, minus = -3;
@@ -78,13 +107,13 @@ TEST(Random, Ranges)
     }
     // the full 32-bit range is not collapsed onto one value
     int lowest = INT_MAX, highest = INT_MIN;
-    for (int k = 0; k < 200; ++k) {
+    for (int k = 0; k < 2000; ++k) {
         const int v = *take(intrandom(&min, &max));
         lowest = std::min(lowest, v);
         highest = std::max(highest, v);
     }
-    EXPECT_LT(lowest, 0);
-    EXPECT_GT(highest, 0);
+    EXPECT_LT(lowest, -(1 << 30));
+    EXPECT_GT(highest, 1 << 30);
     EXPECT_EQ(doublerandom(&one, nullptr), nullptr);
     EXPECT_EQ(getrandom(nullptr), nullptr);
     EXPECT_EQ(intrandom(nullptr, &one), nullptr);

@@ -54,9 +54,11 @@ TEST(CommercialRounding, ScaleOverflowAndUnderflowGiveNaN)
 
 }  // namespace
 
+#include "number/powers.h"
 #include "support.h"
 
 #include <climits>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -90,6 +92,9 @@ TEST(Rounding, AtDecimalPlaces)
         {"roundtoeven", roundtoeven, 2.6, 0, 3.0},
         {"roundtoeven", roundtoeven, 2.4, 0, 2.0},
         {"roundtoeven", roundtoeven, 1250, -2, 1200},
+        // the scale is the double nearest 10^-2 (with pow's 0.010000000000000002 this is
+        // 199.99999999999997)
+        {"roundtoeven", roundtoeven, 250, -2, 200},
         {"roundtoeven", roundtoeven, 5e9 + 0.5, 0, 5e9},  // beyond 32 bits the integer part counts as even
         {"roundtoeven", roundtoeven, 2147483647.5, 0, 2147483648.0},
         {"roundtoeven", roundtoeven, 2147483649.5, 0, 2147483649.0},
@@ -105,6 +110,19 @@ TEST(Rounding, AtDecimalPlaces)
         {"softround", softround, 0.01, 2, 0.01},
     };
     for (const auto& c : cases) EXPECT_EQ(take(c.fn(&c.value, &c.places)), c.expected) << c.name << " " << c.value;
+}
+
+// Every power of ten is the double nearest it, as a correctly rounding strtod reads it.
+TEST(Rounding, PowersOfTenAreCorrectlyRounded)
+{
+    for (int n = -400; n <= 400; ++n) {
+        const std::string text = "1e" + std::to_string(n);
+        EXPECT_EQ(talvo::power_of_ten(n), std::strtod(text.c_str(), nullptr)) << n;
+    }
+    EXPECT_EQ(talvo::power_of_ten(23), 0x1.52d02c7e14af6p+76);  // glibc's pow: ...af7
+    EXPECT_EQ(talvo::power_of_ten(-2), 0.01);
+    EXPECT_EQ(talvo::power_of_ten(INT_MIN), 0.0);
+    EXPECT_EQ(talvo::power_of_ten(INT_MAX), HUGE_VAL);
 }
 
 TEST(Rounding, CashAndSteps)
@@ -169,6 +187,10 @@ TEST(Rounding, FloorCeilingFractionPercent)
     EXPECT_EQ(take(prozente(&a, &b)), 10.0);
     EXPECT_EQ(take(prozente(&c, &b)), -10.0);
     EXPECT_EQ(take(prozente(&a, &zero)), INFINITY);
+    // (100 / 3) × 3 rounds to exactly 100 (a tie, to even): no change, on every platform
+    // (fused into one rounding, as arm64 compilers do unless told not to, it is 7.1e-15)
+    const double three = 3;
+    EXPECT_EQ(take(prozente(&three, &three)), 0.0);
 }
 
 std::optional<std::string> lang(double v, int places, const char* dec, const char* grp)

@@ -59,7 +59,6 @@ TEST(Transcendental, WithinRounding)
         {"cos_deg", cos_deg, 60, 0.5},
         {"tan_deg", tan_deg, 45, 1},
         {"sin_deg", sin_deg, 30, 0.5},
-        {"cot_deg", cot_deg, 45, 1},
         {"arccot_rad", arccot_rad, 1, 4 / kPi},
         {"arccot_deg", arccot_deg, 1, 720 / (kPi * kPi)},  // 72.9512...
         {"cothyp", cothyp, 1, 1 / std::tanh(1.0)},
@@ -71,6 +70,21 @@ TEST(Transcendental, WithinRounding)
         {"sinhyp", sinhyp, 1, std::sinh(1.0)},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(*take(c.fn(&c.x)), c.expected) << c.name << " " << c.x;
+}
+
+// The cotangents and reciprocals divide in double, as Firebird's COT does: at π/4 the
+// tangent is 1 − 2^-53, whose reciprocal rounds up in double (a division in extended
+// precision gives a tie there, and then 1).
+TEST(Transcendental, ReciprocalsInDouble)
+{
+    const double quarter = kPi / 4, forty_five = 45;
+    EXPECT_EQ(take(cot_rad(&quarter)), 1.0000000000000002);
+    EXPECT_EQ(take(cot_deg(&forty_five)), 1.0000000000000002);
+    for (double x : {quarter, 0.5, 1.0, 2.0, -3.0, 1e-5, 123.456, 0.7853981633974484}) {
+        EXPECT_EQ(take(cot_rad(&x)), 1 / std::tan(x)) << x;
+        EXPECT_EQ(take(cothyp(&x)), 1 / std::tanh(x)) << x;
+        EXPECT_EQ(take(arccot_rad(&x)), 1 / std::atan(x)) << x;
+    }
 }
 
 TEST(Transcendental, OutsideTheDomainIsNull)

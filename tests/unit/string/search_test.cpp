@@ -58,11 +58,38 @@ TEST(Search, EqualityAndOrder)
     EXPECT_EQ(take(equalstring("\xE9", "\xE9")), 1);
     EXPECT_EQ(take(equalstring("", "")), 1);
     EXPECT_EQ(take(equalstring("ab", "a")), 0);
-    EXPECT_LT(take(r_strcmp("a", "b")).value(), 0);
-    EXPECT_GT(take(r_strcmp("b", "a")).value(), 0);
-    EXPECT_EQ(take(r_strcmp("abc", "abc")), 0);
-    EXPECT_GT(take(r_strcmp("\xE9", "z")).value(), 0);  // bytes compare as unsigned
-    EXPECT_LT(take(r_strcmp("ab", "abc")).value(), 0);
+}
+
+// The values of x86-64 glibc's strcmp on every platform: the difference of the first
+// bytes that differ, as unsigned bytes (the terminator counts as 0).
+TEST(Search, StrcmpValuesAreGlibcsOnX86)
+{
+    const struct {
+        const char* a;
+        const char* b;
+        int expected;
+    } cases[] = {
+        {"a", "", 97},          {"", "a", -97},     {"a", "b", -1},         {"b", "a", 1},
+        {"abc", "abc", 0},      {"", "", 0},        {"abc", "abd", -1},     {"ab", "abc", -99},
+        {"\xFF", "", 255},      {"", "\xFF", -255}, {"\x80", "\x7F", 1},    {"\xE9", "e", 132},
+        {"\x01", "\xFF", -254}, {"x", "xyz", -121}, {"Zebra", "apple", -7}, {"\xE9t\xE9", "\xE9t\xE0", 9},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(take(r_strcmp(c.a, c.b)), c.expected) << '"' << c.a << "\" \"" << c.b << '"';
+    }
+    // Long texts: a difference at, before and after every block boundary, and a text that
+    // is a prefix of the other.
+    for (std::size_t length : {255, 256, 257, 511, 512, 513, 1000}) {
+        const std::string a(length, 'a');
+        EXPECT_EQ(take(r_strcmp(a.c_str(), a.c_str())), 0) << length;
+        EXPECT_EQ(take(r_strcmp(a.c_str(), (a + "x").c_str())), -'x') << length;
+        EXPECT_EQ(take(r_strcmp((a + "x").c_str(), a.c_str())), 'x') << length;
+        for (std::size_t at : {std::size_t{0}, length / 2, length - 1}) {
+            std::string b = a;
+            b[at] = '\xE9';
+            EXPECT_EQ(take(r_strcmp(b.c_str(), a.c_str())), 0xE9 - 'a') << length << " " << at;
+        }
+    }
 }
 
 TEST(Search, FindCharTakesAndReturnsValues)

@@ -1,0 +1,79 @@
+// The numeric functions whose results do not come from the C library's mathematics
+// functions, over a table of random arguments, folded into one digest: the value below
+// is x86-64 Linux's, and every platform (arm64, Windows, the software extended type)
+// must reproduce it to the bit. A deliberate change of one of these results changes it.
+#include "talvo/functions.h"
+#include "talvo/rounding.h"
+
+#include "number/random.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <random>
+
+namespace {
+
+class Digest {
+public:
+    void fold(const void* p, std::size_t n)
+    {
+        for (std::size_t i = 0; i < n; ++i)
+            value_ = (value_ ^ static_cast<const unsigned char*>(p)[i]) * 1099511628211u;
+    }
+    template <class T>
+    void fold_result(T* block)  // a result block, or SQL NULL
+    {
+        if (!block) {
+            const int null = -1;
+            fold(&null, sizeof null);
+            return;
+        }
+        fold(block, sizeof(T));
+        std::free(block);
+    }
+    std::uint64_t value() const { return value_; }
+
+private:
+    std::uint64_t value_ = 1469598103934665603u;  // FNV-1a
+};
+
+TEST(SameBits, NumericFunctionsOnEveryPlatform)
+{
+    Digest d;
+    std::mt19937_64 engine(3);
+    for (int i = 0; i < 50000; ++i) {
+        const double x = (static_cast<double>(engine() >> 11) * 0x1p-53 - 0.5) *
+                         std::ldexp(1.0, static_cast<int>(engine() % 60) - 20);
+        const int places = static_cast<int>(engine() % 30) - 8;
+        const double step = static_cast<double>(engine() % 1000) / 40;
+        const double rounded = intern_zahlrunden(x, places);
+        d.fold(&rounded, sizeof rounded);
+        d.fold_result(roundtoeven(&x, &places));
+        d.fold_result(softround(&x, &places));
+        d.fold_result(rappenrundung(&x));
+        d.fold_result(roundfloat(&x, &step));
+        d.fold_result(f_round(&x));
+        d.fold_result(f_truncate(&x));
+        d.fold_result(r_dividezero(&x, &step, &x));
+        d.fold_result(prozente(&x, &step));
+        d.fold_result(km2mile(&x));
+        d.fold_result(f2c(&x));
+        d.fold_result(radtodeg(&x));
+        d.fold_result(degtorad(&x));
+    }
+    for (int n = 0; n <= 101; ++n) d.fold_result(fact(&n));
+    talvo::seed_random(12345);
+    for (int i = 0; i < 100000; ++i) {
+        const int draw = talvo::next_random();
+        d.fold(&draw, sizeof draw);
+    }
+    const char* texts[] = {"a", "", "\xE9", "e", "abc", "abd"};
+    for (const char* a : texts)
+        for (const char* b : texts) d.fold_result(r_strcmp(a, b));
+    EXPECT_EQ(d.value(), std::uint64_t{0x958f2d3988574727});
+}
+
+}  // namespace
