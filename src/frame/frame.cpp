@@ -9,14 +9,44 @@
 
 namespace talvo {
 
+// Where this thread's new_block takes its blocks.
+struct ThreadBlock::State {
+    enum class Source { server, lent, malloc } source = Source::server;
+    void* block = nullptr;  // the thread's block, once made
+    ~State() { std::free(block); }
+};
+
 namespace {
-thread_local bool blocks_from_malloc = false;
+thread_local ThreadBlock::State thread_blocks;
 }  // namespace
 
-void* new_block() { return blocks_from_malloc ? std::malloc(kBlockSize) : ib_util_malloc(kBlockSize); }
+void* new_block()
+{
+    ThreadBlock::State& state = thread_blocks;
+    switch (state.source) {
+    case ThreadBlock::State::Source::server:
+        return ib_util_malloc(kBlockSize);
+    case ThreadBlock::State::Source::lent:
+        if (!state.block) state.block = std::malloc(kBlockSize);
+        state.source = ThreadBlock::State::Source::malloc;
+        return state.block;
+    case ThreadBlock::State::Source::malloc:
+        break;
+    }
+    return std::malloc(kBlockSize);
+}
 
-BlocksFromMalloc::BlocksFromMalloc() : before_(blocks_from_malloc) { blocks_from_malloc = true; }
-BlocksFromMalloc::~BlocksFromMalloc() { blocks_from_malloc = before_; }
+ThreadBlock::ThreadBlock() : state_(thread_blocks), lends_(state_.source == State::Source::server)
+{
+    state_.source = lends_ ? State::Source::lent : State::Source::malloc;
+}
+
+ThreadBlock::~ThreadBlock()
+{
+    if (lends_) state_.source = State::Source::server;
+}
+
+bool ThreadBlock::is_it(const void* block) const { return lends_ && block && block == state_.block; }
 
 namespace {
 template <class T>
