@@ -24,14 +24,12 @@ void* new_block()
 {
     ThreadBlock::State& state = thread_blocks;
     switch (state.source) {
-    case ThreadBlock::State::Source::server:
-        return ib_util_malloc(kBlockSize);
+    case ThreadBlock::State::Source::server: return ib_util_malloc(kBlockSize);
     case ThreadBlock::State::Source::lent:
         if (!state.block) state.block = std::malloc(kBlockSize);
         state.source = ThreadBlock::State::Source::malloc;
         return state.block;
-    case ThreadBlock::State::Source::malloc:
-        break;
+    case ThreadBlock::State::Source::malloc: break;
     }
     return std::malloc(kBlockSize);
 }
