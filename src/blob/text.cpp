@@ -41,7 +41,7 @@ R* scan(BLOBCALLBACK b, std::size_t first, Answer answer)
     for (std::size_t n = first;; n = twice(n)) {
         if (!text.reach(n)) return nullptr;
         const std::size_t length = text.known_length();
-        if (const std::optional<R*> r = answer(text.data(), length, length < text.final() || text.ended())) return *r;
+        if (const std::optional<R*> r = answer(text.data(), length, text.whole())) return *r;
     }
 }
 
@@ -160,12 +160,41 @@ int word_count(const char* text)
     return count;
 }
 
-int line_count(const char* text)
-{
-    const std::size_t length = std::strlen(text);
-    const auto feeds = static_cast<int>(std::count(text, text + length, '\n'));
-    return feeds + (length > 0 && text[length - 1] != '\n' ? 1 : 0);
-}
+// The lines of a blob's text, counted piece by piece as the blob is read, so a long blob
+// is never held whole. The text is what BlobText leaves before its first NUL: up to the
+// blob's first NUL byte, or, in a blob without one, up to its last byte that is not white
+// space. Its lines are its line feeds, plus 1 when it is not empty and does not end with
+// one (then it ends at a byte that is not white space, so never with a line feed).
+class LineCount {
+public:
+    void add(const char* piece, std::size_t n)
+    {
+        if (cut_) return;
+        if (const void* nul = std::memchr(piece, '\0', n)) {
+            n = static_cast<std::size_t>(static_cast<const char*>(nul) - piece);
+            cut_ = true;
+        }
+        if (n == 0) return;
+        const std::size_t text = trimmed_length(piece, n);
+        const auto feeds = static_cast<int>(std::count(piece, piece + text, '\n'));
+        if (text > 0) {
+            feeds_to_text_end_ = feeds_ + feeds;
+            text_ = true;
+        }
+        feeds_ += feeds + static_cast<int>(std::count(piece + text, piece + n, '\n'));
+        ends_with_feed_ = piece[n - 1] == '\n';
+        bytes_ = true;
+    }
+    int lines() const
+    {
+        if (cut_) return feeds_ + (bytes_ && !ends_with_feed_ ? 1 : 0);
+        return feeds_to_text_end_ + (text_ ? 1 : 0);
+    }
+
+private:
+    int feeds_ = 0, feeds_to_text_end_ = 0;
+    bool cut_ = false, bytes_ = false, text_ = false, ends_with_feed_ = false;
+};
 
 }  // namespace
 
@@ -194,7 +223,11 @@ TALVO_EXPORT int* blobwordcount(BLOBCALLBACK b)
 
 TALVO_EXPORT int* bloblinecount(BLOBCALLBACK b)
 {
-    return with_text(b, [](const char* text) { return result(line_count(text)); });
+    if (blob_null(b)) return nullptr;
+    LineCount count;
+    if (!read_pieces(b, kMaxSegment, [&count](const char* piece, std::size_t n) { count.add(piece, n); }))
+        return nullptr;
+    return result(count.lines());
 }
 
 TALVO_EXPORT int* b_strcmp(BLOBCALLBACK a, BLOBCALLBACK b)
