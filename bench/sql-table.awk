@@ -4,7 +4,7 @@
 # order of run.sql's rounds), run.out (isql's output, one "Elapsed time" per query), then
 # the row lists functions, blobs, whole_blobs and width_rows of bench/sql (fields split
 # at '|'). Variables: version, rows, runs, blob_calls (calls per blob row), whole_calls
-# (calls per whole-blob row), blob_rows, widths, segments (the big blob's segments, as
+# (the calls of each whole-blob table: "table=calls ..."), blob_rows, widths, segments (the big blob's segments, as
 # text), no_shipped (why the shipped UDF column is empty; empty when it is filled).
 #
 # A figure is µs per call: the median of its runs minus the median of the bare scan of
@@ -21,7 +21,7 @@ function median(key,   n, i, j, v, t) {
 function us(tb, e,   bare, calls) {
   if (e == "-" || e == "" || !((tb "\t" e, 1) in time)) return ""
   bare = tb == "t" ? "s" : "b"
-  calls = tb == "t" ? rows : tb ~ /^bw/ ? whole_calls : blob_calls
+  calls = tb == "t" ? rows : tb in calls_of ? calls_of[tb] : blob_calls
   return (median(tb "\t" e) - median(tb "\t" bare)) / calls * 1e6
 }
 function cell(v) { return v == "" ? "—" : sprintf("%.3f", v) }
@@ -33,6 +33,10 @@ function floor_of(e, kind,   k) {
 }
 function prefixed(e, p) { sub(/^F_/, p, e); return e }
 
+BEGIN {
+  n = split(whole_calls, pairs, " ")
+  for (i = 1; i <= n; i++) { split(pairs[i], p, "="); calls_of[p[1]] = p[2] }
+}
 FILENAME ~ /measurements$/ { key[++count] = $0; next }
 FILENAME ~ /run.out$/ {
   if (match($0, /Elapsed time *= *[0-9.]+/)) {
@@ -86,7 +90,7 @@ END {
     }
   }
   print ""
-  printf "<a id=\"whole-blob\"></a>Whole-blob reads: blobs of lines of 64 bytes, %d calls each; the floor opens the blob, reads its info and then every segment (into one buffer of 65,535 bytes), and does nothing else.\n", whole_calls
+  printf "<a id=\"whole-blob\"></a>Whole-blob reads: text blobs of lines of 64 bytes, as many bytes in all for each size (%d calls on 1 MB, %d on 256 KB, %d on 32 KB); the floor opens the blob, reads its info and then every segment (into one buffer of 65,535 bytes), and does nothing else.\n", calls_of["bw1m"], calls_of["bw256k"], calls_of["bw32k"]
   print ""
   print "| Function | blob | UDR ÷ floor | UDR ÷ UDF | talvo UDF | talvo UDR | floor |"
   print "|---|---|---|---|---|---|---|"
