@@ -225,8 +225,8 @@ TALVO_EXPORT int* bloblinecount(BLOBCALLBACK b)
 {
     if (blob_null(b)) return nullptr;
     LineCount count;
-    if (!read_pieces(b, kMaxSegment, [&count](const char* piece, std::size_t n) { count.add(piece, n); }))
-        return nullptr;
+    const auto add = [&count](const char* piece, std::size_t n) { count.add(piece, n); };
+    if (!read_pieces(b, kMaxSegment, add, true)) return nullptr;
     return result(count.lines());
 }
 

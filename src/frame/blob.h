@@ -36,10 +36,12 @@ private:
     bool ended_;
 };
 
-// Reads b up to its total length in pieces of at most chunk bytes (1 to kMaxSegment),
-// handing each to take(data, length); false when memory runs out.
+// Reads b up to its total length, handing each piece to take(data, length): what one
+// get-segment call delivered (at most chunk bytes, 1 to kMaxSegment), or with join set
+// as many segments as fill chunk bytes, the last piece as many as are left. False when
+// memory runs out.
 template <class Take>
-bool read_pieces(const blobcallback* b, std::size_t chunk, Take take);
+bool read_pieces(const blobcallback* b, std::size_t chunk, Take take, bool join = false);
 
 // The text of a blob, read from its start only as far as a caller needs it. The
 // buffer is laid out as a whole read leaves it: the bytes as read (at most the
@@ -87,7 +89,7 @@ private:
 };
 
 template <class Take>
-bool read_pieces(const blobcallback* b, std::size_t chunk, Take take)
+bool read_pieces(const blobcallback* b, std::size_t chunk, Take take, bool join)
 {
     const std::size_t total = blob_length(b);
     if (total == 0) return true;
@@ -95,10 +97,15 @@ bool read_pieces(const blobcallback* b, std::size_t chunk, Take take)
     char* const piece = static_cast<char*>(std::malloc(chunk));
     if (!piece) return false;
     SegmentReader reader(b);
+    std::size_t held = 0;
     for (std::size_t done = 0; done < total && !reader.ended();) {
-        const std::size_t length = reader.next(piece, std::min(chunk, total - done));
-        if (length > 0) take(static_cast<const char*>(piece), length);
+        const std::size_t length = reader.next(piece + held, std::min(chunk - held, total - done));
+        held += length;
         done += length;
+        if (held > 0 && (!join || held == chunk || done == total || reader.ended())) {
+            take(static_cast<const char*>(piece), held);
+            held = 0;
+        }
     }
     std::free(piece);
     return true;

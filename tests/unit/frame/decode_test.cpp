@@ -54,7 +54,8 @@ TEST(Decode, RecordsOutsideTheRangeAsTheClientLibrary)
         for (ISC_TIME time : times) {
             const ISC_TIMESTAMP ts{day, time};
             const std::tm ours = talvo::decode(&ts), theirs = library(ts);
-            EXPECT_TRUE(same(ours, theirs)) << day << " " << time << ": " << fields(ours) << ", the library: " << fields(theirs);
+            EXPECT_TRUE(same(ours, theirs))
+                << day << " " << time << ": " << fields(ours) << ", the library: " << fields(theirs);
         }
 }
 
