@@ -90,7 +90,7 @@ END {
     }
   }
   print ""
-  printf "<a id=\"whole-blob\"></a>Whole-blob reads: text blobs of lines of 64 bytes, as many bytes in all for each size (%d calls on 1 MB, %d on 256 KB, %d on 32 KB); the floor opens the blob, reads its info and then every segment (into one buffer of 65,535 bytes), and does nothing else.\n", calls_of["bw1m"], calls_of["bw256k"], calls_of["bw32k"]
+  printf "Whole-blob reads: text blobs of lines of 64 bytes, as many bytes in all for each size (%d calls on 1 MB, %d on 256 KB, %d on 32 KB); the floor opens the blob, reads its info and then every segment (into one buffer of 65,535 bytes), and does nothing else.\n", calls_of["bw1m"], calls_of["bw256k"], calls_of["bw32k"]
   print ""
   print "| Function | blob | UDR ÷ floor | UDR ÷ UDF | talvo UDF | talvo UDR | floor |"
   print "|---|---|---|---|---|---|---|"
@@ -100,7 +100,7 @@ END {
     printf "| %s | %s | %s | %s | %s | %s | %s |\n", f[1], f[5], ratio(udr, fl), ratio(udr, udf), cell(udf), cell(udr), cell(fl)
   }
   print ""
-  print "<a id=\"width-cost\"></a>Text width (`declare --width N`): the same call declared N wide, through each face, against the no-work UDR of that declaration."
+  print "Text width (`declare --width N`): the same call declared N wide, through each face, against the no-work UDR of that declaration."
   print ""
   print "| Function | width | UDR ÷ floor | UDR ÷ UDF | talvo UDF | talvo UDR | floor |"
   print "|---|---|---|---|---|---|---|"

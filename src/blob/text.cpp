@@ -160,6 +160,27 @@ int word_count(const char* text)
     return count;
 }
 
+// The line feeds among n bytes: 16 at a time into 16 byte-wide counters, which are added
+// up before they can overflow.
+std::size_t line_feeds(const char* p, std::size_t n)
+{
+    using Bytes = unsigned char __attribute__((vector_size(16)));
+    std::size_t feeds = 0;
+    while (n >= sizeof(Bytes)) {
+        Bytes counters{};
+        const std::size_t blocks = std::min<std::size_t>(n / sizeof(Bytes), 255);
+        for (std::size_t i = 0; i < blocks; ++i, p += sizeof(Bytes)) {
+            Bytes bytes;
+            std::memcpy(&bytes, p, sizeof bytes);
+            counters += reinterpret_cast<Bytes>(bytes == '\n') & 1;  // a lane that matches is all ones
+        }
+        for (std::size_t lane = 0; lane < sizeof(Bytes); ++lane) feeds += counters[lane];
+        n -= blocks * sizeof(Bytes);
+    }
+    for (; n > 0; --n) feeds += *p++ == '\n';
+    return feeds;
+}
+
 // The lines of a blob's text, counted piece by piece as the blob is read, so a long blob
 // is never held whole. The text is what BlobText leaves before its first NUL: up to the
 // blob's first NUL byte, or, in a blob without one, up to its last byte that is not white
@@ -176,12 +197,12 @@ public:
         }
         if (n == 0) return;
         const std::size_t text = trimmed_length(piece, n);
-        const auto feeds = static_cast<int>(std::count(piece, piece + text, '\n'));
+        const auto feeds = static_cast<int>(line_feeds(piece, text));
         if (text > 0) {
             feeds_to_text_end_ = feeds_ + feeds;
             text_ = true;
         }
-        feeds_ += feeds + static_cast<int>(std::count(piece + text, piece + n, '\n'));
+        feeds_ += feeds + static_cast<int>(line_feeds(piece + text, n - text));
         ends_with_feed_ = piece[n - 1] == '\n';
         bytes_ = true;
     }

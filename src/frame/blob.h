@@ -45,10 +45,9 @@ bool read_pieces(const blobcallback* b, std::size_t chunk, Take take, bool join 
 
 // The text of a blob, read from its start only as far as a caller needs it. The
 // buffer is laid out as a whole read leaves it: the bytes as read (at most the
-// record's total length, in chunks of at most kMaxSegment; the read ends when
-// get-segment reports the end, or when it delivers nothing and the record holds no
-// further empty segment), a NUL after the last byte that is not white space, then a
-// NUL after the bytes read. The first final() bytes are already exactly as the whole
+// record's total length, in chunks of at most kMaxSegment, until the SegmentReader
+// ends), a NUL after the last byte that is not white space, then a NUL after the bytes
+// read. The first final() bytes are already exactly as the whole
 // read has them: reaching n reads on past n only while what follows could still be
 // trailing white space, which would move the text's end before n.
 class BlobText {

@@ -211,6 +211,9 @@ TEST(BlobText, LongBlobs)
     numbered += "  \n \n";
     FakeBlob counted(numbered, {65535, 1});
     EXPECT_EQ(take(bloblinecount(counted.record())), 3125);
+    // More line feeds in a row than a byte counts.
+    FakeBlob feeds("a" + std::string(10000, '\n') + "b", {65535});
+    EXPECT_EQ(take(bloblinecount(feeds.record())), 10001);
 }
 
 TEST(BlobText, SpreadsheetField)
