@@ -107,22 +107,23 @@ std::tm decode(const ISC_TIMESTAMP* ts)
         isc_decode_timestamp(ts, &t);
         return t;
     }
-    // Days from 1 March of year 0 (MJD 0 is 17 November 1858, a Wednesday): eras of 400
-    // years of 146,097 days, and in each the year from 1 March.
-    const std::int64_t z = day + 678881;
-    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const std::int64_t of_era = z - era * 146097;
-    const std::int64_t year_of_era = (of_era - of_era / 1460 + of_era / 36524 - of_era / 146096) / 365;
-    const std::int64_t from_march = of_era - (365 * year_of_era + year_of_era / 4 - year_of_era / 100);
-    const std::int64_t month_from_march = (5 * from_march + 2) / 153;
+    // Days from 1 March of year 0 (MJD 0 is 17 November 1858, a Wednesday), never
+    // negative for a valid day: eras of 400 years of 146,097 days, and in each the year
+    // from 1 March.
+    const auto z = static_cast<std::uint32_t>(day + 678881);
+    const std::uint32_t era = z / 146097;
+    const std::uint32_t of_era = z - era * 146097;
+    const std::uint32_t year_of_era = (of_era - of_era / 1460 + of_era / 36524 - of_era / 146096) / 365;
+    const std::uint32_t from_march = of_era - (365 * year_of_era + year_of_era / 4 - year_of_era / 100);
+    const std::uint32_t month_from_march = (5 * from_march + 2) / 153;
     const bool january_or_february = month_from_march >= 10;
-    const std::int64_t year = year_of_era + era * 400 + january_or_february;
+    const std::uint32_t year = year_of_era + era * 400 + january_or_february;
     const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-    t.tm_year = static_cast<int>(year - 1900);
+    t.tm_year = static_cast<int>(year) - 1900;
     t.tm_mon = static_cast<int>(january_or_february ? month_from_march - 10 : month_from_march + 2);
     t.tm_mday = static_cast<int>(from_march - (153 * month_from_march + 2) / 5 + 1);
     t.tm_yday = static_cast<int>(january_or_february ? from_march - 306 : from_march + 59 + leap);
-    t.tm_wday = static_cast<int>(((day + 3) % 7 + 7) % 7);
+    t.tm_wday = static_cast<int>((z + 3) % 7);
     t.tm_hour = static_cast<int>(time / (3600 * kTicksPerSecond));
     t.tm_min = static_cast<int>(time / (60 * kTicksPerSecond) % 60);
     t.tm_sec = static_cast<int>(time / kTicksPerSecond % 60);
