@@ -1,11 +1,12 @@
 // The floors of the UDR path for bench/sql: functions that do no work of their own, in
 // whatever message shape they are declared with. Each writes an empty result of its
 // declared type (0, an empty VARCHAR, or a new empty blob, which is created and
-// closed). Four entry points differ in what they do with their blob arguments, as
+// closed). Five entry points differ in what they do with their blob arguments, as
 // the blob functions must: `floor` leaves them alone, `blob_open` opens and closes
 // each, `blob_info` also reads its segment count, longest segment and total length,
 // `blob_segment` also reads its first segment (at most 256 bytes), the least a
-// function that reads the blob's text pays.
+// function that reads the blob's text pays, and `blob_read` reads every segment (into
+// one buffer of 65,535 bytes), the least a function that reads the whole text pays.
 #include <firebird/Interface.h>
 
 #include <cstring>
@@ -15,7 +16,7 @@ using namespace Firebird;
 
 namespace {
 
-enum class BlobWork { none, open, info, segment };
+enum class BlobWork { none, open, info, segment, whole };
 
 // An argument or result: where it lies in its message, and its type.
 struct Field {
@@ -63,7 +64,7 @@ public:
             bind();
             IBlob* blob = h.attachment->openBlob(status, h.transaction,
                                                  reinterpret_cast<ISC_QUAD*>(input + blob_field.offset), 0, nullptr);
-            if (work_ == BlobWork::info || work_ == BlobWork::segment) {
+            if (work_ != BlobWork::open) {
                 const unsigned char items[] = {isc_info_blob_num_segments, isc_info_blob_max_segment,
                                                isc_info_blob_total_length, isc_info_end};
                 unsigned char answer[64];
@@ -73,6 +74,13 @@ public:
                 unsigned char segment[256];
                 unsigned got = 0;
                 blob->getSegment(status, sizeof segment, segment, &got);
+            }
+            if (work_ == BlobWork::whole) {
+                segment_.resize(65535);
+                unsigned got = 0;
+                while (blob->getSegment(status, static_cast<unsigned>(segment_.size()), segment_.data(), &got) !=
+                       IStatus::RESULT_NO_DATA) {
+                }
             }
             blob->close(status);
         }
@@ -93,6 +101,7 @@ private:
     BlobWork work_;
     std::vector<Field> blobs_;  // the blob arguments
     Field result_;
+    std::vector<unsigned char> segment_;
 };
 
 class Factory final : public IUdrFunctionFactoryImpl<Factory, ThrowStatusWrapper> {
@@ -119,7 +128,8 @@ private:
     BlobWork work_;
 };
 
-Factory none(BlobWork::none), open(BlobWork::open), info(BlobWork::info), segment(BlobWork::segment);
+Factory none(BlobWork::none), open(BlobWork::open), info(BlobWork::info), segment(BlobWork::segment),
+    whole(BlobWork::whole);
 FB_BOOLEAN unloaded = FB_FALSE;
 
 }  // namespace
@@ -133,6 +143,7 @@ extern "C" __attribute__((visibility("default"))) FB_BOOLEAN* firebird_udr_plugi
         plugin->registerFunction(&wrapped, "blob_open", &open);
         plugin->registerFunction(&wrapped, "blob_info", &info);
         plugin->registerFunction(&wrapped, "blob_segment", &segment);
+        plugin->registerFunction(&wrapped, "blob_read", &whole);
     } catch (...) {
         ThrowStatusWrapper::catchException(&wrapped);
     }

@@ -25,6 +25,18 @@ TALVO_EXPORT char* intern_blobaspchar(BLOBCALLBACK b, int to_result)
 {
     BlobText text(b);
     if (!to_result) return text.reach_all() ? text.release() : nullptr;
+    // A blob that fits the block is laid out there as in the malloc buffer: the bytes as
+    // read (the text, its NUL, the trailing white space), then zeros to the total length.
+    const std::size_t total = blob_length(b);
+    if (total <= kMaxText) {
+        if (!text.reach_all()) return nullptr;
+        char* block = static_cast<char*>(new_block());
+        if (block) {
+            std::memcpy(block, text.data(), text.final());
+            std::memset(block + text.final(), 0, total + 1 - text.final());
+        }
+        return block;
+    }
     // A block holds 32,767 bytes of text: the read ends as soon as the text is longer.
     if (!text.reach(kMaxText + 1)) return nullptr;
     return result_text(text.data(), text.known_length());

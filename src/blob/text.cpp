@@ -42,7 +42,7 @@ R* scan(BLOBCALLBACK b, std::size_t first, Answer answer)
     for (std::size_t n = first;; n = twice(n)) {
         if (!text.reach(n)) return nullptr;
         const std::size_t length = text.known_length();
-        if (const std::optional<R*> r = answer(text.data(), length, length < text.final() || text.ended())) return *r;
+        if (const std::optional<R*> r = answer(text.data(), length, text.whole())) return *r;
     }
 }
 
@@ -161,12 +161,62 @@ int word_count(const char* text)
     return count;
 }
 
-int line_count(const char* text)
+// The line feeds among n bytes: 16 at a time into 16 byte-wide counters, which are added
+// up before they can overflow.
+std::size_t line_feeds(const char* p, std::size_t n)
 {
-    const std::size_t length = std::strlen(text);
-    const auto feeds = static_cast<int>(std::count(text, text + length, '\n'));
-    return feeds + (length > 0 && text[length - 1] != '\n' ? 1 : 0);
+    using Bytes = unsigned char __attribute__((vector_size(16)));
+    std::size_t feeds = 0;
+    while (n >= sizeof(Bytes)) {
+        Bytes counters{};
+        const std::size_t blocks = std::min<std::size_t>(n / sizeof(Bytes), 255);
+        for (std::size_t i = 0; i < blocks; ++i, p += sizeof(Bytes)) {
+            Bytes bytes;
+            std::memcpy(&bytes, p, sizeof bytes);
+            counters += reinterpret_cast<Bytes>(bytes == '\n') & 1;  // a lane that matches is all ones
+        }
+        for (std::size_t lane = 0; lane < sizeof(Bytes); ++lane) feeds += counters[lane];
+        n -= blocks * sizeof(Bytes);
+    }
+    for (; n > 0; --n) feeds += *p++ == '\n';
+    return feeds;
 }
+
+// The lines of a blob's text, counted piece by piece as the blob is read, so a long blob
+// is never held whole. The text is what BlobText leaves before its first NUL: up to the
+// blob's first NUL byte, or, in a blob without one, up to its last byte that is not white
+// space. Its lines are its line feeds, plus 1 when it is not empty and does not end with
+// one (then it ends at a byte that is not white space, so never with a line feed).
+class LineCount {
+public:
+    void add(const char* piece, std::size_t n)
+    {
+        if (cut_) return;
+        if (const void* nul = std::memchr(piece, '\0', n)) {
+            n = static_cast<std::size_t>(static_cast<const char*>(nul) - piece);
+            cut_ = true;
+        }
+        if (n == 0) return;
+        const std::size_t text = trimmed_length(piece, n);
+        const auto feeds = static_cast<int>(line_feeds(piece, text));
+        if (text > 0) {
+            feeds_to_text_end_ = feeds_ + feeds;
+            text_ = true;
+        }
+        feeds_ += feeds + static_cast<int>(line_feeds(piece + text, n - text));
+        ends_with_feed_ = piece[n - 1] == '\n';
+        bytes_ = true;
+    }
+    int lines() const
+    {
+        if (cut_) return feeds_ + (bytes_ && !ends_with_feed_ ? 1 : 0);
+        return feeds_to_text_end_ + (text_ ? 1 : 0);
+    }
+
+private:
+    int feeds_ = 0, feeds_to_text_end_ = 0;
+    bool cut_ = false, bytes_ = false, text_ = false, ends_with_feed_ = false;
+};
 
 }  // namespace
 
@@ -195,7 +245,11 @@ TALVO_EXPORT int* blobwordcount(BLOBCALLBACK b)
 
 TALVO_EXPORT int* bloblinecount(BLOBCALLBACK b)
 {
-    return with_text(b, [](const char* text) { return result(line_count(text)); });
+    if (blob_null(b)) return nullptr;
+    LineCount count;
+    const auto add = [&count](const char* piece, std::size_t n) { count.add(piece, n); };
+    if (!read_pieces(b, kMaxSegment, add, true)) return nullptr;
+    return result(count.lines());
 }
 
 TALVO_EXPORT int* b_strcmp(BLOBCALLBACK a, BLOBCALLBACK b)

@@ -5,41 +5,28 @@
 #include <cstring>
 
 namespace talvo {
-namespace {
-
-// Calls get-segment until limit bytes are read: each call asks for at most chunk bytes
-// at buffer_at(bytes so far) and hands what it delivered to take(data, length).
-// Empty segments are skipped, at most as many as the record counts, so the loop ends
-// whatever the callback does.
-template <class BufferAt, class Take>
-std::size_t read_segments(const blobcallback* b, std::size_t limit, std::size_t chunk, BufferAt buffer_at, Take take)
-{
-    if (blob_null(b) || !b->blob_get_segment) return 0;
-    std::size_t done = 0;
-    long empty_left = std::max<long>(b->blob_number_segments, 0);
-    while (done < limit) {
-        const auto ask = static_cast<ISC_USHORT>(std::min(chunk, limit - done));
-        char* at = buffer_at(done);
-        ISC_USHORT got = 0;
-        const short status = b->blob_get_segment(b->blob_handle, reinterpret_cast<ISC_UCHAR*>(at), ask, &got);
-        const std::size_t length = std::min<std::size_t>(got, ask);
-        if (length > 0) {
-            take(at, length);
-            done += length;
-        } else if (empty_left-- <= 0) {
-            break;
-        }
-        if (status == 0) break;
-    }
-    return done;
-}
-
-}  // namespace
-
 std::size_t blob_length(const blobcallback* b)
 {
     if (blob_null(b) || b->blob_total_length <= 0) return 0;
     return static_cast<std::size_t>(b->blob_total_length);
+}
+
+SegmentReader::SegmentReader(const blobcallback* b)
+    : b_(b),
+      empty_left_(blob_null(b) ? 0 : std::max<long>(b->blob_number_segments, 0)),
+      ended_(blob_null(b) || !b->blob_get_segment)
+{
+}
+
+std::size_t SegmentReader::next(char* at, std::size_t ask)
+{
+    if (ended_) return 0;
+    ISC_USHORT got = 0;
+    const short status =
+        b_->blob_get_segment(b_->blob_handle, reinterpret_cast<ISC_UCHAR*>(at), static_cast<ISC_USHORT>(ask), &got);
+    const std::size_t length = std::min<std::size_t>(got, ask);
+    if ((length == 0 && empty_left_-- <= 0) || status == 0) ended_ = true;
+    return length;
 }
 
 namespace {
@@ -51,12 +38,11 @@ bool white(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
 }  // namespace
 
-BlobText::BlobText(const blobcallback* b)
-    : b_(b), total_(blob_length(b)), empty_left_(blob_null(b) ? 0 : std::max<long>(b->blob_number_segments, 0))
+BlobText::BlobText(const blobcallback* b) : reader_(b), total_(blob_length(b))
 {
     if (!fit(1)) return;
     buffer_[0] = '\0';
-    if (total_ == 0 || !b->blob_get_segment) finish();
+    if (total_ == 0 || reader_.ended()) finish();
 }
 
 BlobText::~BlobText() { std::free(buffer_); }
@@ -84,15 +70,9 @@ bool BlobText::read_more(std::size_t want)
 {
     const std::size_t ask = std::min({std::max(want, kLeastAsk), kMaxSegment, total_ - held_});
     if (!fit(held_ + ask + 1)) return false;
-    ISC_USHORT got = 0;
-    const short status = b_->blob_get_segment(b_->blob_handle, reinterpret_cast<ISC_UCHAR*>(buffer_ + held_),
-                                              static_cast<ISC_USHORT>(ask), &got);
-    const std::size_t length = std::min<std::size_t>(got, ask);
-    held_ += length;
+    held_ += reader_.next(buffer_ + held_, ask);
     buffer_[held_] = '\0';
-    // Empty segments are skipped, at most as many as the record counts, so the read
-    // ends whatever the callback does.
-    if ((length == 0 && empty_left_-- <= 0) || status == 0 || held_ >= total_) finish();
+    if (reader_.ended() || held_ >= total_) finish();
     return true;
 }
 
@@ -130,19 +110,13 @@ char* BlobText::release()
 
 void copy_blob(const blobcallback* b, const blobcallback* out)
 {
-    const std::size_t total = blob_length(b);
-    if (total == 0) return;
+    if (blob_length(b) == 0) return;
     // Pieces as long as the record's longest segment, so segments are copied whole.
     const long longest = b->blob_max_segment;
-    const std::size_t chunk = std::min(total, longest > 0 && static_cast<std::size_t>(longest) < kMaxSegment
-                                                  ? static_cast<std::size_t>(longest)
-                                                  : kMaxSegment);
-    char* scratch = static_cast<char*>(std::malloc(chunk));
-    if (!scratch) return;
-    read_segments(
-        b, total, chunk, [&](std::size_t) { return scratch; },
-        [&](const char* data, std::size_t length) { write_blob(out, data, length); });
-    std::free(scratch);
+    const std::size_t chunk = longest > 0 && static_cast<std::size_t>(longest) < kMaxSegment
+                                  ? static_cast<std::size_t>(longest)
+                                  : kMaxSegment;
+    read_pieces(b, chunk, [out](const char* data, std::size_t length) { write_blob(out, data, length); });
 }
 
 void write_blob(const blobcallback* out, const char* data, std::size_t length)

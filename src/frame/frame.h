@@ -30,18 +30,27 @@ inline constexpr std::uint32_t kTicksPerDay = 86400u * kTicksPerSecond;
 void* new_block();
 
 // Result blocks come from ib_util_malloc, which inside the server allocates from the
-// engine's own memory pool, for the server to free. While a BlocksFromMalloc lives,
-// new_block on this thread takes them from malloc instead, and whoever takes the
-// result frees it with free(): the UDR adapter, around each call of an entry point.
-class BlocksFromMalloc {
+// engine's own memory pool, for the server to free. The UDR adapter copies each result
+// out of its block before the call returns, so a block can serve call after call: while
+// a ThreadBlock lives, the first new_block on this thread returns the thread's own block
+// (made on first use, kept until the thread ends), and any further one comes from malloc,
+// for whoever takes the result to free() unless ThreadBlock::is_it says it is the
+// thread's. A ThreadBlock made while another lives on the thread lends nothing: all its
+// blocks come from malloc.
+class ThreadBlock {
 public:
-    BlocksFromMalloc();
-    ~BlocksFromMalloc();
-    BlocksFromMalloc(const BlocksFromMalloc&) = delete;
-    BlocksFromMalloc& operator=(const BlocksFromMalloc&) = delete;
+    ThreadBlock();
+    ~ThreadBlock();
+    ThreadBlock(const ThreadBlock&) = delete;
+    ThreadBlock& operator=(const ThreadBlock&) = delete;
+
+    bool is_it(const void* block) const;
+
+    struct State;  // the thread's, in frame.cpp
 
 private:
-    bool before_;
+    State& state_;
+    bool lends_;
 };
 
 int* result(int value);

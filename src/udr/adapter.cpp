@@ -55,13 +55,17 @@ std::size_t little_endian(const unsigned char* p, unsigned length)
 
 ISC_LONG clamp_long(std::size_t v) { return static_cast<ISC_LONG>(std::min<std::size_t>(v, INT32_MAX)); }
 
-// A result block of the entry point, freed on every path when the routine frees it.
+// A result block of the entry point, freed on every path when the routine frees it and
+// it is not the thread's block.
 class Owned {
 public:
-    Owned(void* block, bool frees) : block_(frees ? block : nullptr) {}
+    Owned(void* block, bool frees, const ThreadBlock& thread_block)
+        : block_(frees && !thread_block.is_it(block) ? block : nullptr)
+    {
+    }
     Owned(const Owned&) = delete;
     Owned& operator=(const Owned&) = delete;
-    ~Owned() { std::free(block_); }  // a block from malloc (BlocksFromMalloc)
+    ~Owned() { std::free(block_); }  // a block from malloc (ThreadBlock)
 
 private:
     void* block_;
@@ -274,8 +278,8 @@ Binding::Binding(const Routine& routine, const std::string& sql_name, std::vecto
 
 void Binding::execute(ThrowStatusWrapper* status, BlobSource* blobs, unsigned char* in, unsigned char* out)
 {
-    Call call(*this, status, blobs, in, out);
-    const BlocksFromMalloc blocks;  // freed here, not by the server
+    const ThreadBlock thread_block;  // results are copied out here, not freed by the server
+    Call call(*this, thread_block, status, blobs, in, out);
     try {
         routine_.invoke(call);
     } catch (...) {
@@ -325,7 +329,7 @@ void Call::close_inputs()
 
 void Call::store(void* r, std::size_t size)
 {
-    const Owned owned(r, b_.routine_.frees_result);
+    const Owned owned(r, b_.routine_.frees_result, thread_block_);
     close_inputs();
     set_null(r == nullptr);
     if (r) std::memcpy(out_ + b_.out_.offset, r, size);
@@ -344,7 +348,7 @@ void Call::refuse_not_finite() const
 
 void Call::result_text(char* r)
 {
-    const Owned owned(r, b_.routine_.frees_result);
+    const Owned owned(r, b_.routine_.frees_result, thread_block_);
     close_inputs();
     set_null(r == nullptr);
     if (!r) return;

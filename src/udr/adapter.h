@@ -4,7 +4,7 @@
 // for SQL NULL) and writes its result into the output message.
 #pragma once
 
-#include "talvo/frame.h"
+#include "frame/frame.h"
 #include "udr_kinds.h"  // Kind, its message types and C types: generated from the type table
 
 #include <firebird/Interface.h>
@@ -97,7 +97,6 @@ public:
     void close();
     // Cancels (an output blob) or releases the blob without raising.
     void discard();
-    bool attached() const { return blob_ != nullptr; }
 
 private:
     static short get_segment(void* handle, ISC_UCHAR* buffer, ISC_USHORT size, ISC_USHORT* length);
@@ -137,9 +136,9 @@ private:
 // One execution of a bound routine: what a trampoline reads and writes.
 class Call {
 public:
-    Call(Binding& binding, Firebird::ThrowStatusWrapper* status, BlobSource* blobs, unsigned char* in,
-         unsigned char* out)
-        : b_(binding), status_(status), blobs_(blobs), in_(in), out_(out)
+    Call(Binding& binding, const ThreadBlock& thread_block, Firebird::ThrowStatusWrapper* status, BlobSource* blobs,
+         unsigned char* in, unsigned char* out)
+        : b_(binding), thread_block_(thread_block), status_(status), blobs_(blobs), in_(in), out_(out)
     {
     }
 
@@ -179,6 +178,7 @@ private:
     void close_inputs();
 
     Binding& b_;
+    const ThreadBlock& thread_block_;
     Firebird::ThrowStatusWrapper* status_;
     BlobSource* blobs_;
     unsigned char* in_;

@@ -4,7 +4,6 @@
 
 #include <deque>
 #include <exception>
-#include <mutex>
 #include <new>
 
 namespace talvo::udr {
@@ -75,17 +74,15 @@ public:
     void execute(ThrowStatusWrapper* status, IExternalContext* context, void* in, void* out) override
     {
         reporting(status, [&] {
-            const std::lock_guard<std::mutex> one_call_at_a_time(busy_);
             CallBlobs blobs(context);
             binding_.execute(status, &blobs, static_cast<unsigned char*>(in), static_cast<unsigned char*>(out));
         });
     }
 
 private:
+    // The binding's text and blob buffers serve one call at a time, and so does an
+    // instance: the engine makes one per attachment, whose requests it runs one at a time.
     Binding binding_;
-    // The binding's text and blob buffers serve one call at a time: an engine that calls
-    // one instance from several attachments at once waits here (uncontended otherwise).
-    std::mutex busy_;
 };
 
 // The declaration's name and message layouts, as the engine gives them.

@@ -1,5 +1,11 @@
-// The routine table, generated from sql/talvo.sql by scripts/udr_face.py: one
-// trampoline per declared function, made from its entry point's C type.
+// The routine table: one trampoline per declared function, made from its entry point's C
+// type. Its rows are generated from sql/talvo.sql at build time by
+// `scripts/udr_face.py routines` into <build>/generated/udr_routines.inc, one a function:
+//
+//     routine<&::year, K::Integer, K::Timestamp>("year", true),
+//
+// the entry point, the kinds of its result and of its arguments (adapter.h), then its
+// EXTERNAL NAME and whether its result block is freed (FREE_IT).
 #include "udr/adapter.h"
 
 #include "talvo/public_headers.h"

@@ -1,16 +1,20 @@
 // Sixteen threads released at once on the functions that keep process-wide state or
 // reach the C library's shared state: the process language, the four random functions,
-// date formatting and the UTC/local conversions. Run under ThreadSanitizer in CI.
+// date formatting, the UTC/local conversions and the UDR face's per-thread result
+// blocks. Run under ThreadSanitizer in CI.
 #include "talvo/codes.h"
 #include "talvo/functions.h"
 
 #include "number/random.h"
 #include "support.h"
+#include "udr/udr_fakes.h"
 #include "../zone.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <optional>
 #include <set>
 #include <string>
@@ -143,6 +147,38 @@ void utc_and_local(Fault& fault)
     }
 }
 
+// Calls through the UDR face, each thread with instances of its own as the engine makes
+// them per attachment: every result comes back whole while the other threads' calls
+// write theirs.
+void udr_calls(Fault& fault)
+{
+    using namespace talvo::udr;
+    auto routine = [](const char* name) -> const Routine& {
+        return *std::find_if(routines_begin(), routines_end(),
+                             [name](const Routine& r) { return std::strcmp(r.name, name) == 0; });
+    };
+    Firebird::IStatus* raw = Firebird::fb_get_master_interface()->getStatus();
+    Firebird::ThrowStatusWrapper status(raw);
+    udrfakes::FakeBlobs blobs;
+    udrfakes::Message text_in, text_out, ts_in, year_out;
+    text_in.add(Kind::Text, 64);
+    text_out.add(Kind::Text, 64);
+    ts_in.add(Kind::Timestamp);
+    year_out.add(Kind::Integer);
+    Binding upper(routine("upper"), "F_UPPER", text_in.fields(), text_out.fields());
+    Binding year(routine("year"), "F_YEAR", ts_in.fields(), year_out.fields());
+    for (int round = 0; round < kRounds; ++round) {
+        const std::string word = "word " + std::to_string(round);
+        text_in.set_text(0, word);
+        upper.execute(&status, &blobs, text_in.data(), text_out.data());
+        fault.check("F_UPPER", text_out.text(0), "WORD " + std::to_string(round));
+        ts_in.set(0, ts(1900 + round, 6, 1));
+        year.execute(&status, &blobs, ts_in.data(), year_out.data());
+        fault.check("F_YEAR", year_out.get<int>(0), 1900 + round);
+    }
+    raw->dispose();
+}
+
 TEST(Concurrency, ProcessLanguage)
 {
     std::set<const char*> seen;
@@ -162,6 +198,8 @@ TEST(Concurrency, RandomFunctions)
 
 TEST(Concurrency, DateFormatting) { run_together(date_formatting); }
 
+TEST(Concurrency, UdrCalls) { run_together(udr_calls); }
+
 TEST(Concurrency, UtcAndLocalTime)
 {
     testzone::Zone zone("CET-1CEST,M3.5.0,M10.5.0/3");  // Berlin's rules, on every platform
@@ -179,11 +217,12 @@ TEST(Concurrency, Everything)
     std::atomic<int> next{0};
     run_together([&](Fault& fault) {
         const int first = next.fetch_add(1);
-        for (int k = 0; k < 4; ++k) {
-            switch ((first + k) % 4) {
+        for (int k = 0; k < 5; ++k) {
+            switch ((first + k) % 5) {
             case 0: process_language(fault, languages, lock); break;
             case 1: random_draws(fault, draws, lock); break;
             case 2: date_formatting(fault); break;
+            case 3: udr_calls(fault); break;
             default: utc_and_local(fault); break;
             }
         }

@@ -48,12 +48,23 @@ TEST(BlobRead, SegmentsOfUnevenSizesJoinWhole)
     }
 }
 
+// In the malloc buffer and in the result block alike: the text, its NUL, the trailing
+// white space as read, then zeros up to the total length (here 3 bytes never delivered).
 TEST(BlobRead, TrailingWhiteSpaceStaysBehindTheTerminator)
 {
-    FakeBlob blob("abc  \r\n", {2, 1});
-    char* text = intern_blobaspchar(blob.record(), 0);
-    EXPECT_EQ(std::string(text, 8), std::string("abc\0 \r\n\0", 8));
-    std::free(text);
+    for (int to_result : {0, 1}) {
+        FakeBlob blob("abc  \r\n", {2, 1});
+        char* text = intern_blobaspchar(blob.record(), to_result);
+        EXPECT_EQ(std::string(text, 8), std::string("abc\0 \r\n\0", 8)) << to_result;
+        std::free(text);
+
+        FakeBlob short_read("ab \n", {4});
+        blobcallback record = *short_read.record();
+        record.blob_total_length = 7;
+        text = intern_blobaspchar(&record, to_result);
+        EXPECT_EQ(std::string(text, 8), std::string("ab\0\n\0\0\0\0", 8)) << to_result;
+        std::free(text);
+    }
 
     FakeBlob blanks(" \t\n\v\f\r");
     EXPECT_EQ(take(blobaspchar(blanks.record())), "");

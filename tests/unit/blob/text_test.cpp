@@ -97,7 +97,14 @@ TEST(BlobText, CountsAndComparison)
         {"a\nb", bloblinecount, 2},
         {"a\n\nb", bloblinecount, 3},
         {"a\n\n\n", bloblinecount, 1},
+        {"a\r\n \t\n", bloblinecount, 1},
+        {"a\n b \n", bloblinecount, 2},
         {"", bloblinecount, 0},
+        // The text ends at a NUL byte, white space before it included.
+        {std::string("a\0b\n", 4), bloblinecount, 1},
+        {std::string("a\n\0b", 4), bloblinecount, 1},
+        {std::string("a\n \0", 4), bloblinecount, 2},
+        {std::string("\0a", 2), bloblinecount, 0},
     });
     // A blob is read once, as the server hands out a fresh one to every call.
     const auto compared = [](auto f, const char* first, const char* second) {
@@ -201,6 +208,16 @@ TEST(BlobText, LongBlobs)
     EXPECT_EQ(take(line_of(2)(lines.record())), "last");
     FakeBlob first(content, {65535, 1});
     EXPECT_EQ(take(line_of(1)(first.record())), std::nullopt);  // 199,000 bytes: too long
+
+    // 3,125 lines of 64 bytes, then white space across the last pieces.
+    std::string numbered;
+    while (numbered.size() < 200000) numbered += std::string(63, 'l') + "\n";
+    numbered += "  \n \n";
+    FakeBlob counted(numbered, {65535, 1});
+    EXPECT_EQ(take(bloblinecount(counted.record())), 3125);
+    // More line feeds in a row than a byte counts.
+    FakeBlob feeds("a" + std::string(10000, '\n') + "b", {65535});
+    EXPECT_EQ(take(bloblinecount(feeds.record())), 10001);
 }
 
 TEST(BlobText, SpreadsheetField)

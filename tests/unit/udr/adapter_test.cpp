@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -55,8 +56,23 @@ BLOBCALLBACK shout_blob(BLOBCALLBACK in, BLOBCALLBACK out)
     return out;
 }
 
+// Test-only: its argument in a result block, the block's address kept in `seen`; with
+// twice set it takes a second block and returns that one.
+std::vector<const void*> seen;
+bool twice = false;
+int* note_block(const int* x)
+{
+    int* r = talvo::result(*x);
+    seen.push_back(r);
+    if (!twice) return r;
+    r = talvo::result(*x + 1);
+    seen.push_back(r);
+    return r;
+}
+
 constexpr Routine kDescribeBlob = routine<&describe_blob, Kind::Text, Kind::Blob>("describe_blob", true);
 constexpr Routine kShoutBlob = routine<&shout_blob, Kind::Blob, Kind::Blob>("shout_blob", false);
+constexpr Routine kNoteBlock = routine<&note_block, Kind::Integer, Kind::Integer>("note_block", true);
 
 class UdrAdapter : public testing::Test {
 protected:
@@ -180,6 +196,46 @@ TEST_F(UdrAdapter, TextsAreCopiedNulTerminated)
         binding.execute(&status_, &blobs_, in.data(), out.data());
         EXPECT_FALSE(out.null(0));
         EXPECT_EQ(out.text(0), expected);
+    }
+}
+
+// Every call on a thread writes its result into the thread's one block, which is never
+// freed; a second block of the same call comes from malloc and is freed (a leak or a
+// wrong free would fail under AddressSanitizer). Outside a call, blocks are the server's.
+TEST_F(UdrAdapter, ResultsGoThroughTheThreadsOneBlock)
+{
+    Message in, out;
+    in.add(Kind::Integer);
+    out.add(Kind::Integer);
+    seen.clear();
+    for (int x : {7, 8}) {
+        in.set(0, x);
+        call(kNoteBlock, in, out);
+        EXPECT_EQ(out.get<int>(0), x);
+    }
+    twice = true;
+    in.set(0, 9);
+    call(kNoteBlock, in, out);
+    twice = false;
+    EXPECT_EQ(out.get<int>(0), 10);
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[1], seen[0]);
+    EXPECT_EQ(seen[2], seen[0]);
+    EXPECT_NE(seen[3], seen[0]);
+
+    int* const server_block = talvo::result(1);
+    EXPECT_NE(server_block, seen[0]);
+    std::free(server_block);
+    {
+        const talvo::ThreadBlock outer;
+        int* const lent = talvo::result(2);
+        const talvo::ThreadBlock nested;  // lends nothing: the thread's block is taken
+        int* const own = talvo::result(3);
+        EXPECT_TRUE(outer.is_it(lent));
+        EXPECT_FALSE(nested.is_it(own));
+        EXPECT_FALSE(nested.is_it(lent));
+        EXPECT_EQ(*lent, 2);
+        std::free(own);
     }
 }
 
