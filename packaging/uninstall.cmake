@@ -2,7 +2,8 @@
 # last cmake --install from DIR put, the files of DIR/install_manifest.txt (the module and
 # its copy, the scripts, the talvo-declare link), then the directories it made
 # (DIR/install_directories.txt) where they are empty, the deepest first; the bytecode that
-# running the installed talvo-declare left in share/talvo/lib goes with them.
+# running the installed talvo-declare left in share/talvo/lib goes with them. Both lists
+# name paths without DESTDIR: give the install's DESTDIR to the uninstall too.
 foreach(list install_manifest install_directories)
   if(NOT EXISTS "${BUILD}/${list}.txt")
     message(FATAL_ERROR "no ${BUILD}/${list}.txt: nothing was installed from this build")
@@ -10,6 +11,7 @@ foreach(list install_manifest install_directories)
   file(STRINGS "${BUILD}/${list}.txt" ${list})
 endforeach()
 foreach(file ${install_manifest})
+  set(file "$ENV{DESTDIR}${file}")
   if(EXISTS "${file}" OR IS_SYMLINK "${file}")
     message(STATUS "Removing: ${file}")
     file(REMOVE "${file}")
@@ -19,6 +21,7 @@ endforeach()
 list(SORT install_directories)
 list(REVERSE install_directories)
 foreach(dir ${install_directories})
+  set(dir "$ENV{DESTDIR}${dir}")
   if(dir MATCHES "/share/talvo/lib$" AND IS_DIRECTORY "${dir}/__pycache__")
     file(REMOVE_RECURSE "${dir}/__pycache__")
   endif()
