@@ -5,7 +5,6 @@
 """
 
 import os
-import re
 import shutil
 import subprocess
 import sys
@@ -303,7 +302,8 @@ COMMIT;
         done = self.declare("--help")
         for text in ("ISC_USER", "ISC_PASSWORD", "default 32767", "--status", "--drop", "--replace"):
             self.assertIn(text, done.stdout)
-        version = re.search(r"project\(talvo VERSION ([0-9.]+)", read(os.path.join(SOURCE, "CMakeLists.txt"))).group(1)
+        version = subprocess.run([sys.executable, os.path.join(SOURCE, "packaging", "version.py")],
+                                 capture_output=True, text=True, check=True).stdout.strip()
         self.assertIn(f"talvo {version}, {len(FUNCTIONS)} functions, default text width 32767",
                       self.declare("--version").stdout)
 
