@@ -39,10 +39,12 @@ exclusive() { flock "$build/install.lock" "$@"; }
 # The number of functions that sql/talvo.sql declares.
 count=$("${PYTHON:-python3}" "$source/scripts/declarations.py" count "$source/sql/talvo.sql")
 
-# query DATABASE EXPRESSION: the value, through the embedded engine in UTF8.
+# query DATABASE EXPRESSION: the value, through the embedded engine in UTF8. From a file:
+# isql reads a file byte for byte, but a pipe through the locale's character set, which
+# loses every letter outside ASCII when there is no locale (LANG unset).
 query() {
-  printf "CONNECT '%s';\nSET LIST ON;\nSELECT %s AS V FROM RDB\$DATABASE;\n" "$1" "$2" |
-    "$isql" -q -ch UTF8 | sed -n 's/^V  *//p'
+  printf "CONNECT '%s';\nSET LIST ON;\nSELECT %s AS V FROM RDB\$DATABASE;\n" "$1" "$2" > "$tmp/query.sql"
+  "$isql" -q -ch UTF8 -i "$tmp/query.sql" </dev/null | sed -n 's/^V  *//p'
 }
 
 case $what in
