@@ -236,6 +236,7 @@ uninstall)
 versions)
   # A repository of the version's own files: the commit that sets VERSION is the release,
   # each later commit a higher version, a raised VERSION higher still.
+  command -v git >/dev/null || { echo "no git: the versions of commits are not tried"; exit 77; }
   repo=$tmp/repo
   mkdir -p "$repo/packaging"
   cp "$source/packaging/version.py" "$repo/packaging/"
