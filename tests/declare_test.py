@@ -5,7 +5,6 @@
 """
 
 import os
-import re
 import shutil
 import subprocess
 import sys
@@ -462,7 +461,8 @@ COMMIT;
                      "UDR on Firebird 4.0 and later", "UdfAccess = None"):
             self.assertIn(text, done.stdout)
         self.assertIn("talvo-declare: error: the following arguments are required", self.declare(check=False).stderr)
-        version = re.search(r"project\(talvo VERSION ([0-9.]+)", read(os.path.join(SOURCE, "CMakeLists.txt"))).group(1)
+        version = subprocess.run([sys.executable, os.path.join(SOURCE, "packaging", "version.py")],
+                                 capture_output=True, text=True, check=True).stdout.strip()
         self.assertIn(f"talvo {version}, {len(FUNCTIONS)} functions, default text width 32767",
                       self.declare("--version").stdout)
 

@@ -1,15 +1,14 @@
 // Every example in the comments of sql/talvo.sql is run and must give exactly its stated
 // result: the value of `<expression>` is compared, as the harness's text of the value, with
-// `cast(<expected> as <declared result type>)`. A number expected of a DOUBLE PRECISION
-// function is read with strtod instead, which gives the nearest double of every decimal
-// text; Firebird's own conversion of a literal with 17 digits can be one unit off in the
-// last place. The table is generated from the declarations, so a function without a
-// description or an example fails its own test case.
+// `cast(<expected> as <declared result type>)`, the expected literal read by the engine as it
+// reads it in any query: an example is true when pasted into SQL. (Firebird's conversion of
+// a decimal literal with 17 digits can be one unit off in the last place from the nearest
+// double: such an example fails here.) The table is generated from the declarations, so a
+// function without a description or an example fails its own test case.
 #include "db.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -40,13 +39,6 @@ const Documented kDocumented[] = {
 // The expected value as the harness's text of a value of the result type.
 std::string expected_text(const Documented& f, const std::string& literal)
 {
-    const bool number = literal.find_first_of("0123456789") == 0 || literal[0] == '-';
-    if (number && f.result_type == std::string("DOUBLE PRECISION")) {
-        char* end = nullptr;
-        const double d = std::strtod(literal.c_str(), &end);
-        if (*end != '\0') throw std::invalid_argument("not a number: " + literal);
-        return sqltest::double_text(d);
-    }
     // A statement of its own: a wide text and the function's result may not fit one row.
     return sqltest::value("cast(" + literal + " as " + f.result_type + ")");
 }
