@@ -1,4 +1,4 @@
-#include "string/text.h"
+#include "string/bytes.h"
 
 #include <cstring>
 

@@ -5,7 +5,7 @@
 
 #include "frame/call.h"
 #include "string/case.h"
-#include "string/text.h"
+#include "string/bytes.h"
 
 #include <cctype>
 #include <cstring>

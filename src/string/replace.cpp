@@ -6,7 +6,7 @@
 #include "frame/frame.h"
 #include "string/case.h"
 #include "string/field.h"
-#include "string/text.h"
+#include "string/bytes.h"
 
 #include <algorithm>
 #include <cstdlib>

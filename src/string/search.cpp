@@ -5,7 +5,7 @@
 
 #include "frame/call.h"
 #include "frame/frame.h"
-#include "string/text.h"
+#include "string/bytes.h"
 
 #include <algorithm>
 #include <cctype>

@@ -8,7 +8,7 @@
 #include "talvo/replace.h"
 
 #include "fake_blob.h"
-#include "string/text.h"
+#include "string/bytes.h"
 #include "support.h"
 
 #include <gtest/gtest.h>

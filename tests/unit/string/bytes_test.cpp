@@ -1,7 +1,7 @@
 // The byte search of platforms without memmem (two_way_search), against a plain search:
 // every text and pattern over a two-letter alphabet up to a length, where periodic
 // patterns and near misses abound, and bytes above 127.
-#include "string/text.h"
+#include "string/bytes.h"
 
 #include <gtest/gtest.h>
 
