@@ -13,15 +13,22 @@ std::string fields(const std::tm& t)
 {
     return std::to_string(t.tm_year) + "-" + std::to_string(t.tm_mon) + "-" + std::to_string(t.tm_mday) + " " +
            std::to_string(t.tm_hour) + ":" + std::to_string(t.tm_min) + ":" + std::to_string(t.tm_sec) + " wday " +
-           std::to_string(t.tm_wday) + " yday " + std::to_string(t.tm_yday) + " isdst " + std::to_string(t.tm_isdst) +
-           " gmtoff " + std::to_string(t.tm_gmtoff) + (t.tm_zone ? " zone " + std::string(t.tm_zone) : "");
+           std::to_string(t.tm_wday) + " yday " + std::to_string(t.tm_yday) + " isdst " + std::to_string(t.tm_isdst)
+#ifdef __GLIBC__
+           + " gmtoff " + std::to_string(t.tm_gmtoff) + (t.tm_zone ? " zone " + std::string(t.tm_zone) : "")
+#endif
+        ;
 }
 
 bool same(const std::tm& a, const std::tm& b)
 {
     return a.tm_year == b.tm_year && a.tm_mon == b.tm_mon && a.tm_mday == b.tm_mday && a.tm_hour == b.tm_hour &&
            a.tm_min == b.tm_min && a.tm_sec == b.tm_sec && a.tm_wday == b.tm_wday && a.tm_yday == b.tm_yday &&
-           a.tm_isdst == b.tm_isdst && a.tm_gmtoff == b.tm_gmtoff && a.tm_zone == b.tm_zone;
+           a.tm_isdst == b.tm_isdst
+#ifdef __GLIBC__
+           && a.tm_gmtoff == b.tm_gmtoff && a.tm_zone == b.tm_zone
+#endif
+        ;
 }
 
 // The client library's answer, over a struct that held other bytes before.
