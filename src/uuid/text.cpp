@@ -111,27 +111,47 @@ uuid_record read_compressed(const char* s)
     return record_of(n);
 }
 
+// Two lowercase hexadecimal digits for each byte value.
+constexpr std::array<char[2], 256> kHexPairs = [] {
+    constexpr char kDigits[] = "0123456789abcdef";
+    std::array<char[2], 256> table{};
+    for (std::size_t b = 0; b < 256; ++b) {
+        table[b][0] = kDigits[b >> 4];
+        table[b][1] = kDigits[b & 0xF];
+    }
+    return table;
+}();
+
+// The text form of the 16 bytes of a UUID, time_low's first: hyphens after bytes 4, 6,
+// 8 and 10.
+void write_text(const unsigned char bytes[kUuidSize], char* out)
+{
+    for (std::size_t i = 0; i < kUuidSize; ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) *out++ = '-';
+        std::memcpy(out, kHexPairs[bytes[i]], 2);
+        out += 2;
+    }
+}
+
 void write_text(const uuid_record& u, char* out)
 {
-    const unsigned char head[] = {static_cast<unsigned char>(u.time_low >> 24),
-                                  static_cast<unsigned char>(u.time_low >> 16),
-                                  static_cast<unsigned char>(u.time_low >> 8),
-                                  static_cast<unsigned char>(u.time_low),
-                                  static_cast<unsigned char>(u.time_mid >> 8),
-                                  static_cast<unsigned char>(u.time_mid),
-                                  static_cast<unsigned char>(u.time_hi_and_version >> 8),
-                                  static_cast<unsigned char>(u.time_hi_and_version),
-                                  u.clock_seq_hi_and_reserved,
-                                  u.clock_seq_low};
-    out = write_hex(head, 4, out);
-    *out++ = '-';
-    out = write_hex(head + 4, 2, out);
-    *out++ = '-';
-    out = write_hex(head + 6, 2, out);
-    *out++ = '-';
-    out = write_hex(head + 8, 2, out);
-    *out++ = '-';
-    write_hex(u.node, 6, out);
+    const unsigned char bytes[kUuidSize] = {static_cast<unsigned char>(u.time_low >> 24),
+                                            static_cast<unsigned char>(u.time_low >> 16),
+                                            static_cast<unsigned char>(u.time_low >> 8),
+                                            static_cast<unsigned char>(u.time_low),
+                                            static_cast<unsigned char>(u.time_mid >> 8),
+                                            static_cast<unsigned char>(u.time_mid),
+                                            static_cast<unsigned char>(u.time_hi_and_version >> 8),
+                                            static_cast<unsigned char>(u.time_hi_and_version),
+                                            u.clock_seq_hi_and_reserved,
+                                            u.clock_seq_low,
+                                            u.node[0],
+                                            u.node[1],
+                                            u.node[2],
+                                            u.node[3],
+                                            u.node[4],
+                                            u.node[5]};
+    write_text(bytes, out);
 }
 
 // The hexadecimal number that strtoll reads in s[offset..offset+width), stopping at the
@@ -270,7 +290,12 @@ TALVO_EXPORT struct tm* get__uuid_timestamp(const uuid_record* u)
     return t;
 }
 
-TALVO_EXPORT char* uuid4(void) { return text_result(new_v4()); }
+TALVO_EXPORT char* uuid4(void)
+{
+    unsigned char bytes[kUuidSize];
+    random_uuid_bytes(bytes);
+    return build_text(kTextSize, [&](char* out) { write_text(bytes, out); });
+}
 TALVO_EXPORT char* uuid4compr(void) { return compressed_result(new_v4()); }
 TALVO_EXPORT char* uuid1mac(void) { return text_result(new_v1(false)); }
 TALVO_EXPORT char* uuid1maccompr(void) { return compressed_result(new_v1(false)); }
