@@ -146,17 +146,24 @@ void set_uuid_clock(std::uint64_t (*clock)());
 void set_hardware_address_source(int (*source)(unsigned char mac[6]));
 
 // The ChaCha20 block function (RFC 8439): kChaChaBlocks consecutive blocks of the
-// keystream of `key` and `nonce`, from block `counter` on.
-inline constexpr unsigned kChaChaBlocks = 4;
+// keystream of `key` and `nonce`, from block `counter` on, computed as many side by
+// side as this processor can.
+inline constexpr unsigned kChaChaBlocks = 16;
 inline constexpr std::size_t kChaChaBlockSize = 64;
 void chacha20_blocks(const std::uint32_t key[8], std::uint32_t counter, const std::uint32_t nonce[3],
                      unsigned char out[kChaChaBlocks * kChaChaBlockSize]);
+// The same, `lanes` (4, 8 or 16) blocks side by side; false, and nothing written,
+// where this processor cannot.
+bool chacha20_blocks_in_lanes(unsigned lanes, const std::uint32_t key[8], std::uint32_t counter,
+                              const std::uint32_t nonce[3], unsigned char out[kChaChaBlocks * kChaChaBlockSize]);
 // Zeros over bytes[0..n), which the compiler does not leave out.
 void wipe(void* bytes, std::size_t n);
 
 // The 16 bytes of a new version 4 UUID in the order of its text form (time_low first,
 // most significant byte first), the version and variant bits set.
 inline constexpr std::size_t kUuidSize = 16;
+// Those bytes side by side, in one vector register where the processor has them.
+typedef unsigned char UuidLanes __attribute__((vector_size(kUuidSize)));
 void random_uuid_bytes(unsigned char bytes[kUuidSize]);
 void make_v4(uuid_record& u);
 void make_v1(uuid_record& u, bool random_node);

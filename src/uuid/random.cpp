@@ -25,13 +25,11 @@ constexpr std::uint32_t kNonce[3] = {0, 0, 0};  // each key makes one batch
 std::atomic<unsigned> forks{0};
 
 struct Stream {
-    std::uint32_t key[kKeySize / 4];
-    unsigned char batch[kBatchSize];
     std::size_t left = 0;  // bytes at the end of the batch not yet handed out
     unsigned batches_left = 0;  // batches before the next key from the system
     unsigned forks_seen = 0;
-
-    ~Stream() { discard(); }
+    std::uint32_t key[kKeySize / 4] = {};
+    unsigned char batch[kBatchSize] = {};
 
     void discard()
     {
@@ -55,22 +53,37 @@ struct Stream {
         --batches_left;
     }
 
-    void take(unsigned char* out, std::size_t n)
+    // The next n bytes, handed out: the caller erases them once read.
+    unsigned char* take(std::size_t n)
     {
         const unsigned now = forks.load(std::memory_order_relaxed);
+        if (forks_seen != now || left < n) renew(now);
+        unsigned char* const from = batch + kBatchSize - left;
+        left -= n;
+        return from;
+    }
+
+    [[gnu::noinline]] void renew(unsigned now)
+    {
         if (forks_seen != now) {
             discard();
             forks_seen = now;
         }
-        if (left < n) next_batch();
-        unsigned char* const from = batch + kBatchSize - left;
-        std::memcpy(out, from, n);
-        std::memset(from, 0, n);
-        left -= n;
+        next_batch();
     }
 };
 
+// Nothing to erase when a thread ends: the key left makes only bytes never handed out.
 thread_local Stream stream;
+
+// This thread's stream, looked up once: the compiler would look it up again for each
+// use (a call in a shared module).
+Stream& own_stream()
+{
+    Stream* own = &stream;
+    __asm__("" : "+r"(own));
+    return *own;
+}
 
 }  // namespace
 
@@ -78,9 +91,17 @@ namespace talvo {
 
 void random_uuid_bytes(unsigned char bytes[kUuidSize])
 {
-    stream.take(bytes, kUuidSize);
-    bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);
-    bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);
+    unsigned char* const from = own_stream().take(kUuidSize);
+    // The version and variant bits are set in a register: stores of single bytes into
+    // the bytes just written would keep their readers waiting.
+    constexpr UuidLanes kKept = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F, 0xFF,
+                                 0x3F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    constexpr UuidLanes kSet = {0, 0, 0, 0, 0, 0, 0x40, 0, 0x80, 0, 0, 0, 0, 0, 0, 0};
+    UuidLanes lanes;
+    std::memcpy(&lanes, from, sizeof lanes);
+    std::memset(from, 0, kUuidSize);
+    lanes = (lanes & kKept) | kSet;
+    std::memcpy(bytes, &lanes, sizeof lanes);
 }
 
 void make_v4(uuid_record& u)

@@ -1,5 +1,6 @@
 // The version 4 generator: the ChaCha20 block function against the test vectors of
-// RFC 8439, in every one of its four lanes, and what the threads' streams hand out.
+// RFC 8439, at every place of a batch in each of its forms, and what the threads'
+// streams hand out.
 #include "talvo/functions.h"
 #include "talvo/uuid.h"
 
@@ -48,26 +49,42 @@ TEST(UuidRandom, ChaCha20TestVectors)
         std::uint32_t counter;
         const char* block;
     } vectors[] = {
-        {"2.3.2", counting, {0, 0, 0, 0x09, 0, 0, 0, 0x4a, 0, 0, 0, 0}, 1,
+        {"2.3.2",
+         counting,
+         {0, 0, 0, 0x09, 0, 0, 0, 0x4a, 0, 0, 0, 0},
+         1,
          "10f1e7e4d13b5915500fdd1fa32071c4c7d1f4c733c068030422aa9ac3d46c4e"
          "d2826446079faa0914c2d705d98b02a2b5129cd1de164eb9cbd083e8a2503c4e"},
-        {"A.1 #1", {}, {}, 0,
+        {"A.1 #1",
+         {},
+         {},
+         0,
          "76b8e0ada0f13d90405d6ae55386bd28bdd219b8a08ded1aa836efcc8b770dc7"
          "da41597c5157488d7724e03fb8d84a376a43b8f41518a11cc387b669b2ee6586"},
-        {"A.1 #2", {}, {}, 1,
+        {"A.1 #2",
+         {},
+         {},
+         1,
          "9f07e7be5551387a98ba977c732d080dcb0f29a048e3656912c6533e32ee7aed"
          "29b721769ce64e43d57133b074d839d531ed1f28510afb45ace10a1f4b794d6f"},
     };
     for (const auto& v : vectors) {
         const auto key = words(v.key);
         const auto nonce = words(v.nonce);
-        // The block in each lane: the batch starts `lane` blocks before it.
-        for (unsigned lane = 0; lane < talvo::kChaChaBlocks; ++lane) {
-            unsigned char out[talvo::kChaChaBlocks * talvo::kChaChaBlockSize];
-            talvo::chacha20_blocks(key.data(), v.counter - lane, nonce.data(), out);
-            EXPECT_EQ(hex(out + lane * talvo::kChaChaBlockSize, talvo::kChaChaBlockSize), v.block)
-                << v.name << ", lane " << lane;
-        }
+        // The block at each place of a batch, in each form the processor runs.
+        for (unsigned lanes : {4u, 8u, 16u})
+            for (unsigned place = 0; place < talvo::kChaChaBlocks; ++place) {
+                unsigned char out[talvo::kChaChaBlocks * talvo::kChaChaBlockSize];
+                const bool runs =
+                    talvo::chacha20_blocks_in_lanes(lanes, key.data(), v.counter - place, nonce.data(), out);
+                ASSERT_TRUE(runs || lanes > 4);
+                if (!runs) break;
+                EXPECT_EQ(hex(out + place * talvo::kChaChaBlockSize, talvo::kChaChaBlockSize), v.block)
+                    << v.name << ", " << lanes << " lanes, block " << place;
+            }
+        unsigned char out[talvo::kChaChaBlocks * talvo::kChaChaBlockSize];
+        talvo::chacha20_blocks(key.data(), v.counter, nonce.data(), out);
+        EXPECT_EQ(hex(out, talvo::kChaChaBlockSize), v.block) << v.name;
     }
 }
 
