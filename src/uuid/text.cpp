@@ -313,8 +313,15 @@ TALVO_EXPORT struct tm* get__uuid_timestamp(const uuid_record* u)
     return t;
 }
 
-TALVO_EXPORT char* uuid4(void) { return text_result(new_v4()); }
-TALVO_EXPORT char* uuid4compr(void) { return compressed_result(new_v4()); }
+// The block first: its line is fetched while the UUID is made.
+TALVO_EXPORT char* uuid4(void)
+{
+    return build_text(kTextSize, [](char* out) { write_text(new_v4(), out); });
+}
+TALVO_EXPORT char* uuid4compr(void)
+{
+    return build_text(kCompressedSize, [](char* out) { write_compressed(new_v4(), out); });
+}
 TALVO_EXPORT char* uuid1mac(void) { return text_result(new_v1(false)); }
 TALVO_EXPORT char* uuid1maccompr(void) { return compressed_result(new_v1(false)); }
 TALVO_EXPORT char* uuid1rand(void) { return text_result(new_v1(true)); }
