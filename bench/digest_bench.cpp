@@ -4,6 +4,8 @@
 #include "talvo/md5.h"
 #include "talvo/uuid.h"
 
+#include "frame/frame.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -74,7 +76,22 @@ void uuid_v4(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(uuid_v4);
+BENCHMARK(uuid_v4)->Threads(1)->Threads(8);
+
+// The SQL functions as the UDR face calls them: the result in the thread's own block.
+template <char* (*make)()>
+void uuid_text(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const talvo::ThreadBlock block;
+        char* const text = make();
+        benchmark::DoNotOptimize(text);
+        if (!block.is_it(text)) std::free(text);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(uuid_text<uuid4>)->Name("uuid4");
+BENCHMARK(uuid_text<uuid4compr>)->Name("uuid4compr");
 
 void uuid_v1(benchmark::State& state)
 {

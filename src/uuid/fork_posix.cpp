@@ -1,5 +1,5 @@
-// Fork handling: the generator's locks are taken before a fork and released after it
-// in both processes; the child discards what its parent drew.
+// Fork handling: the version 1 generator's lock is taken before a fork and released
+// after it in both processes; the child discards what its parent drew.
 #ifndef _WIN32
 #include "uuid/generator.h"
 
@@ -13,16 +13,9 @@ void watch_forks()
     static std::once_flag handlers;
     std::call_once(handlers, [] {
         pthread_atfork(
+            lock_v1_for_fork, [] { unlock_v1_after_fork(false); },
             [] {
-                lock_v1_for_fork();
-                lock_random_for_fork();
-            },
-            [] {
-                unlock_random_after_fork(false);
-                unlock_v1_after_fork(false);
-            },
-            [] {
-                unlock_random_after_fork(true);
+                discard_random_after_fork();
                 unlock_v1_after_fork(true);
             });
     });

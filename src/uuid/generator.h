@@ -2,7 +2,7 @@
 // (system_posix.cpp, system_windows.cpp), the 16-byte state record and its files
 // (state.cpp, state_posix.cpp, state_windows.cpp), the clock sequences taken from them
 // (sequence.cpp), the version 1 clock (clock.cpp), version 4 generation (random.cpp)
-// and fork handling (fork_posix.cpp).
+// over a ChaCha20 keystream (chacha20.cpp) and fork handling (fork_posix.cpp).
 #pragma once
 
 #include <cstddef>
@@ -145,14 +145,35 @@ void mirror_in_state_file(const unsigned char node[kNodeSize], std::uint16_t seq
 void set_uuid_clock(std::uint64_t (*clock)());
 void set_hardware_address_source(int (*source)(unsigned char mac[6]));
 
+// The ChaCha20 block function (RFC 8439): kChaChaBlocks consecutive blocks of the
+// keystream of `key` and `nonce`, from block `counter` on, computed as many side by
+// side as this processor can.
+inline constexpr unsigned kChaChaBlocks = 16;
+inline constexpr std::size_t kChaChaBlockSize = 64;
+void chacha20_blocks(const std::uint32_t key[8], std::uint32_t counter, const std::uint32_t nonce[3],
+                     unsigned char out[kChaChaBlocks * kChaChaBlockSize]);
+// The same, `lanes` (4, 8 or 16) blocks side by side; false, and nothing written,
+// where this processor cannot.
+bool chacha20_blocks_in_lanes(unsigned lanes, const std::uint32_t key[8], std::uint32_t counter,
+                              const std::uint32_t nonce[3], unsigned char out[kChaChaBlocks * kChaChaBlockSize]);
+// Zeros over bytes[0..n), which the compiler does not leave out.
+void wipe(void* bytes, std::size_t n);
+
+// The 16 bytes of a new version 4 UUID in the order of its text form (time_low first,
+// most significant byte first), the version and variant bits set.
+inline constexpr std::size_t kUuidSize = 16;
+// Those bytes side by side, in one vector register where the processor has them.
+typedef unsigned char UuidLanes __attribute__((vector_size(kUuidSize)));
+void random_uuid_bytes(unsigned char bytes[kUuidSize]);
 void make_v4(uuid_record& u);
 void make_v1(uuid_record& u, bool random_node);
 // A version 1 UUID for a node the caller gives, under the generator's lock.
 void make_v1_for_node(uuid_record& u, const unsigned char node[6]);
 
 // A child of fork is a process of its own: it discards the randomness its parent drew,
-// the random node and every clock sequence. Each part's lock is held across the fork,
-// so the child never inherits one that another thread held. Windows has no fork.
+// the random node and every clock sequence. The version 1 generator's lock is held
+// across the fork, so the child never inherits it held by another thread. Windows has
+// no fork.
 #ifdef _WIN32
 inline void watch_forks() {}
 #else
@@ -160,7 +181,6 @@ void watch_forks();
 #endif
 void lock_v1_for_fork();
 void unlock_v1_after_fork(bool child);
-void lock_random_for_fork();
-void unlock_random_after_fork(bool child);
+void discard_random_after_fork();
 
 }  // namespace talvo

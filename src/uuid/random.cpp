@@ -1,66 +1,124 @@
-// Random (version 4) UUIDs: the system's randomness drawn in batches and handed out
-// once, under a lock of its own.
+// Random (version 4) UUIDs from a ChaCha20 keystream of each thread's own, keyed from
+// the system's random source and rekeyed from it after every 64 KiB. Each batch of
+// keystream first replaces the key it came from (so no one can recompute what was
+// handed out before), and every byte handed out is erased. A child of fork discards
+// every stream its parent had, and starts its own from a fresh key.
 #include "talvo/functions.h"
 #include "talvo/uuid.h"
 
 #include "uuid/generator.h"
-#include "uuid/mutex.h"
 
+#include <atomic>
 #include <cstring>
-#include <mutex>
 
 using namespace talvo;
 
 namespace {
 
-struct RandomPool {
-    Mutex mutex;
-    unsigned char bytes[4096];
-    std::size_t left = 0;
-};
-RandomPool pool;
+constexpr std::size_t kKeySize = 32;
+constexpr std::size_t kBatchSize = kChaChaBlocks * kChaChaBlockSize;
+constexpr unsigned kBatchesPerKey = 65536 / kBatchSize;
+constexpr std::uint32_t kNonce[3] = {0, 0, 0};  // each key makes one batch
 
-void take_random(unsigned char* out, std::size_t n)
-{
-    watch_forks();
-    std::lock_guard<Mutex> lock(pool.mutex);
-    if (pool.left < n) {
-        fill_random(pool.bytes, sizeof pool.bytes);
-        pool.left = sizeof pool.bytes;
+// The forks that made this process, counted in each child: a stream made before the
+// latest is its parent's.
+std::atomic<unsigned> forks{0};
+
+struct Stream {
+    std::size_t left = 0;  // bytes at the end of the batch not yet handed out
+    unsigned batches_left = 0;  // batches before the next key from the system
+    unsigned forks_seen = 0;
+    std::uint32_t key[kKeySize / 4] = {};
+    unsigned char batch[kBatchSize] = {};
+
+    void discard()
+    {
+        wipe(key, sizeof key);
+        wipe(batch, sizeof batch);
+        left = 0;
+        batches_left = 0;
     }
-    unsigned char* const from = pool.bytes + sizeof pool.bytes - pool.left;
-    std::memcpy(out, from, n);
-    std::memset(from, 0, n);
-    pool.left -= n;
+
+    void next_batch()
+    {
+        if (batches_left == 0) {
+            watch_forks();  // before the first batch: every later fork is seen
+            fill_random(key, sizeof key);
+            batches_left = kBatchesPerKey;
+        }
+        chacha20_blocks(key, 0, kNonce, batch);
+        std::memcpy(key, batch, kKeySize);
+        wipe(batch, kKeySize);
+        left = kBatchSize - kKeySize;
+        --batches_left;
+    }
+
+    // The next n bytes, handed out: the caller erases them once read.
+    unsigned char* take(std::size_t n)
+    {
+        const unsigned now = forks.load(std::memory_order_relaxed);
+        if (forks_seen != now || left < n) renew(now);
+        unsigned char* const from = batch + kBatchSize - left;
+        left -= n;
+        return from;
+    }
+
+    [[gnu::noinline]] void renew(unsigned now)
+    {
+        if (forks_seen != now) {
+            discard();
+            forks_seen = now;
+        }
+        next_batch();
+    }
+};
+
+// Nothing to erase when a thread ends: the key left makes only bytes never handed out.
+thread_local Stream stream;
+
+// This thread's stream, looked up once: the compiler would look it up again for each
+// use (a call in a shared module).
+Stream& own_stream()
+{
+    Stream* own = &stream;
+    __asm__("" : "+r"(own));
+    return *own;
 }
 
 }  // namespace
 
 namespace talvo {
 
+void random_uuid_bytes(unsigned char bytes[kUuidSize])
+{
+    unsigned char* const from = own_stream().take(kUuidSize);
+    // The version and variant bits are set in a register: stores of single bytes into
+    // the bytes just written would keep their readers waiting.
+    constexpr UuidLanes kKept = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F, 0xFF,
+                                 0x3F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    constexpr UuidLanes kSet = {0, 0, 0, 0, 0, 0, 0x40, 0, 0x80, 0, 0, 0, 0, 0, 0, 0};
+    UuidLanes lanes;
+    std::memcpy(&lanes, from, sizeof lanes);
+    std::memset(from, 0, kUuidSize);
+    lanes = (lanes & kKept) | kSet;
+    std::memcpy(bytes, &lanes, sizeof lanes);
+}
+
 void make_v4(uuid_record& u)
 {
-    unsigned char r[16];
-    take_random(r, sizeof r);
+    unsigned char r[kUuidSize];
+    random_uuid_bytes(r);
     u.time_low = std::uint32_t{r[0]} << 24 | std::uint32_t{r[1]} << 16 | std::uint32_t{r[2]} << 8 | r[3];
     u.time_mid = static_cast<std::uint16_t>(r[4] << 8 | r[5]);
-    u.time_hi_and_version = static_cast<std::uint16_t>(((r[6] << 8 | r[7]) & 0x0FFF) | 0x4000);
-    u.clock_seq_hi_and_reserved = static_cast<std::uint8_t>((r[8] & 0x3F) | 0x80);
+    u.time_hi_and_version = static_cast<std::uint16_t>(r[6] << 8 | r[7]);
+    u.clock_seq_hi_and_reserved = r[8];
     u.clock_seq_low = r[9];
     std::memcpy(u.node, r + 10, kNodeSize);
 }
 
-void lock_random_for_fork() { pool.mutex.lock(); }
-
-// The child discards the batch its parent drew.
-void unlock_random_after_fork(bool child)
-{
-    if (child) {
-        pool.left = 0;
-        std::memset(pool.bytes, 0, sizeof pool.bytes);
-    }
-    pool.mutex.unlock();
-}
+// Only the forking thread lives on in the child; the streams of the others are never
+// used again.
+void discard_random_after_fork() { forks.fetch_add(1, std::memory_order_relaxed); }
 
 }  // namespace talvo
 

@@ -55,18 +55,42 @@ bool leading_run_is(const char* s, std::size_t n, Admitted admitted)
 bool is_text_form(const char* s) { return leading_run_is(s, kTextSize, is_hex_or_hyphen); }
 bool is_compressed_form(const char* s) { return leading_run_is(s, kCompressedSize, is_compressed_char); }
 
+// The 16 bytes of a UUID in the order of its text form: time_low, time_mid and
+// time_hi_and_version, most significant byte first, then clock_seq_hi_and_reserved,
+// clock_seq_low and the node.
+using Bytes = std::array<unsigned char, kUuidSize>;
+
+Bytes bytes_of(const uuid_record& u)
+{
+    return {static_cast<unsigned char>(u.time_low >> 24),
+            static_cast<unsigned char>(u.time_low >> 16),
+            static_cast<unsigned char>(u.time_low >> 8),
+            static_cast<unsigned char>(u.time_low),
+            static_cast<unsigned char>(u.time_mid >> 8),
+            static_cast<unsigned char>(u.time_mid),
+            static_cast<unsigned char>(u.time_hi_and_version >> 8),
+            static_cast<unsigned char>(u.time_hi_and_version),
+            u.clock_seq_hi_and_reserved,
+            u.clock_seq_low,
+            u.node[0],
+            u.node[1],
+            u.node[2],
+            u.node[3],
+            u.node[4],
+            u.node[5]};
+}
+
 // The compressed form's 128-bit number: node, clock_seq_low, clock_seq_hi_and_reserved,
 // time_hi_and_version, time_mid, time_low, most significant byte first.
 struct Number {
     std::uint64_t hi, lo;
 };
 
-Number number_of(const uuid_record& u)
+Number number_of(const Bytes& b)
 {
-    std::uint64_t hi = 0;
-    for (unsigned char b : u.node) hi = hi << 8 | b;
-    hi = hi << 16 | std::uint64_t{u.clock_seq_low} << 8 | u.clock_seq_hi_and_reserved;
-    const std::uint64_t lo = std::uint64_t{u.time_hi_and_version} << 48 | std::uint64_t{u.time_mid} << 32 | u.time_low;
+    std::uint64_t hi = 0, lo = 0;
+    for (std::size_t i : {10, 11, 12, 13, 14, 15, 9, 8}) hi = hi << 8 | b[i];
+    for (std::size_t i : {6, 7, 4, 5, 0, 1, 2, 3}) lo = lo << 8 | b[i];
     return {hi, lo};
 }
 
@@ -82,17 +106,25 @@ uuid_record record_of(const Number& n)
     return u;
 }
 
-// 22 base-64 digits, most significant first; the first carries the top two bits.
-void write_compressed(const uuid_record& u, char* out)
+// The `count` base-64 digits of `group` that end at `end`, least significant last.
+char* write_digits(std::uint64_t group, int count, char* end)
 {
-    const Number n = number_of(u);
-    for (std::size_t k = 0; k < kCompressedSize; ++k) {
-        const unsigned shift = 6 * static_cast<unsigned>(kCompressedSize - 1 - k);
-        const std::uint64_t v = shift >= 64  ? n.hi >> (shift - 64)
-                                : shift == 0 ? n.lo
-                                             : n.lo >> shift | n.hi << (64 - shift);
-        out[k] = kUrlChars[v & 63];
+    for (int d = 0; d < count; ++d) {
+        *--end = kUrlChars[group & 63];
+        group >>= 6;
     }
+    return end;
+}
+
+// 22 base-64 digits, most significant first; the first carries the top two bits. They
+// come from three groups of whole digits that each fit 64 bits (10, 10 and 2, from the
+// least significant on), which the processor works on side by side.
+void write_compressed(const Bytes& bytes, char* out)
+{
+    const Number n = number_of(bytes);
+    char* end = write_digits(n.lo, 10, out + kCompressedSize);
+    end = write_digits(n.lo >> 60 | n.hi << 4, 10, end);
+    write_digits(n.hi >> 56, 2, end);
 }
 
 // The inverse; reads s[0..22) and nothing beyond its terminator. A character outside
@@ -111,27 +143,38 @@ uuid_record read_compressed(const char* s)
     return record_of(n);
 }
 
-void write_text(const uuid_record& u, char* out)
+// The 32 lowercase hexadecimal digits of the bytes, computed side by side rather than
+// looked up, so that a call touches no table.
+void hex_digits(const Bytes& bytes, char digits[2 * kUuidSize])
 {
-    const unsigned char head[] = {static_cast<unsigned char>(u.time_low >> 24),
-                                  static_cast<unsigned char>(u.time_low >> 16),
-                                  static_cast<unsigned char>(u.time_low >> 8),
-                                  static_cast<unsigned char>(u.time_low),
-                                  static_cast<unsigned char>(u.time_mid >> 8),
-                                  static_cast<unsigned char>(u.time_mid),
-                                  static_cast<unsigned char>(u.time_hi_and_version >> 8),
-                                  static_cast<unsigned char>(u.time_hi_and_version),
-                                  u.clock_seq_hi_and_reserved,
-                                  u.clock_seq_low};
-    out = write_hex(head, 4, out);
-    *out++ = '-';
-    out = write_hex(head + 4, 2, out);
-    *out++ = '-';
-    out = write_hex(head + 6, 2, out);
-    *out++ = '-';
-    out = write_hex(head + 8, 2, out);
-    *out++ = '-';
-    write_hex(u.node, 6, out);
+    UuidLanes b;
+    std::memcpy(&b, bytes.data(), sizeof b);
+    const UuidLanes high = b >> 4, low = b & 15;
+    const auto characters = [](UuidLanes nibbles) {
+        return nibbles + '0' + (reinterpret_cast<UuidLanes>(nibbles > 9) & ('a' - '0' - 10));
+    };
+    const UuidLanes first =
+        characters(__builtin_shufflevector(high, low, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
+    const UuidLanes second =
+        characters(__builtin_shufflevector(high, low, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31));
+    std::memcpy(digits, &first, sizeof first);
+    std::memcpy(digits + sizeof first, &second, sizeof second);
+}
+
+// Hyphens after bytes 4, 6, 8 and 10.
+void write_text(const Bytes& bytes, char* out)
+{
+    char digits[2 * kUuidSize];
+    hex_digits(bytes, digits);
+    std::memcpy(out, digits, 8);
+    out[8] = '-';
+    std::memcpy(out + 9, digits + 8, 4);
+    out[13] = '-';
+    std::memcpy(out + 14, digits + 12, 4);
+    out[18] = '-';
+    std::memcpy(out + 19, digits + 16, 4);
+    out[23] = '-';
+    std::memcpy(out + 24, digits + 20, 12);
 }
 
 // The hexadecimal number that strtoll reads in s[offset..offset+width), stopping at the
@@ -190,14 +233,14 @@ ISC_TIMESTAMP* time_result(const uuid_record& u)
     return result(t);
 }
 
-char* text_result(const uuid_record& u)
+char* text_result(const Bytes& bytes)
 {
-    return build_text(kTextSize, [&](char* out) { write_text(u, out); });
+    return build_text(kTextSize, [&](char* out) { write_text(bytes, out); });
 }
 
-char* compressed_result(const uuid_record& u)
+char* compressed_result(const Bytes& bytes)
 {
-    return build_text(kCompressedSize, [&](char* out) { write_compressed(u, out); });
+    return build_text(kCompressedSize, [&](char* out) { write_compressed(bytes, out); });
 }
 
 char* mac_result(const uuid_record& u)
@@ -213,25 +256,25 @@ char* mac_result(const uuid_record& u)
 // A text form with the version digit 1.
 bool is_version1_text(const char* s) { return is_text_form(s) && s[kVersionAt] == '1'; }
 
-uuid_record new_v4()
+Bytes new_v4()
 {
-    uuid_record u;
-    make_v4(u);
-    return u;
+    Bytes bytes;
+    random_uuid_bytes(bytes.data());
+    return bytes;
 }
 
-uuid_record new_v1(bool random_node)
+Bytes new_v1(bool random_node)
 {
     uuid_record u;
     make_v1(u, random_node);
-    return u;
+    return bytes_of(u);
 }
 
 }  // namespace
 
 TALVO_EXPORT char* _uuid_to_uuid(const uuid_record* u, char* out)
 {
-    write_compressed(*u, out);
+    write_compressed(bytes_of(*u), out);
     out[kCompressedSize] = '\0';
     return out;
 }
@@ -246,7 +289,7 @@ TALVO_EXPORT int sq_to_int(int c) { return digit_value(c); }
 
 TALVO_EXPORT char* _uuid_to_guid(const uuid_record* u, char* out)
 {
-    write_text(*u, out);
+    write_text(bytes_of(*u), out);
     out[kTextSize] = '\0';
     return out;
 }
@@ -270,8 +313,15 @@ TALVO_EXPORT struct tm* get__uuid_timestamp(const uuid_record* u)
     return t;
 }
 
-TALVO_EXPORT char* uuid4(void) { return text_result(new_v4()); }
-TALVO_EXPORT char* uuid4compr(void) { return compressed_result(new_v4()); }
+// The block first: its line is fetched while the UUID is made.
+TALVO_EXPORT char* uuid4(void)
+{
+    return build_text(kTextSize, [](char* out) { write_text(new_v4(), out); });
+}
+TALVO_EXPORT char* uuid4compr(void)
+{
+    return build_text(kCompressedSize, [](char* out) { write_compressed(new_v4(), out); });
+}
 TALVO_EXPORT char* uuid1mac(void) { return text_result(new_v1(false)); }
 TALVO_EXPORT char* uuid1maccompr(void) { return compressed_result(new_v1(false)); }
 TALVO_EXPORT char* uuid1rand(void) { return text_result(new_v1(true)); }
@@ -281,14 +331,14 @@ TALVO_EXPORT char* compressuuid(const char* s)
 {
     if (!s) return nullptr;
     if (!is_text_form(s)) return result_text("Input not RFC4122 UUID");
-    return compressed_result(read_text(s));
+    return compressed_result(bytes_of(read_text(s)));
 }
 
 TALVO_EXPORT char* expanduuidcompr(const char* s)
 {
     if (!s) return nullptr;
     if (!is_compressed_form(s)) return result_text("Input not compressed UUID");
-    return text_result(read_compressed(s));
+    return text_result(bytes_of(read_compressed(s)));
 }
 
 TALVO_EXPORT char* uuidversion(const char* s)

@@ -2,8 +2,8 @@
 // generator in one process (as a server loads both faces), several processes at once,
 // a process after another whose clock was set back, servers with TMP directories of
 // their own holding copies of one state file, a state file restored to an earlier copy
-// while a generator runs; and no version 4 UUID is made in both a parent and its
-// forked child.
+// while a generator runs; and no version 4 UUID is made twice by two copies of the
+// generator, nor in both a parent and its forked child.
 #ifndef _WIN32  // POSIX processes, dlopen and fork (windows_test.cpp: the Windows forms)
 #include "talvo/uuid.h"
 
@@ -19,6 +19,7 @@
 #include <ctime>
 #include <dlfcn.h>
 #include <filesystem>
+#include <functional>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -106,22 +107,43 @@ int clock_seq_of(const Key& k)
     return (u.clock_seq_hi_and_reserved & 0x3F) << 8 | u.clock_seq_low;
 }
 
-// Both faces in one server: two copies of the module, each with its own generator,
-// making UUIDs for the same hardware address at the same time.
+// Two copies of the module in this process (two files: two copies), each with its own
+// generators, as a server loads the module's two faces.
+class ModuleCopies {
+public:
+    explicit ModuleCopies(const std::string& dir)
+    {
+        for (int i = 0; i < 2; ++i) {
+            const std::string copy = dir + "/copy" + std::to_string(i) + ".so";
+            std::filesystem::copy_file(UUID_COPY_MODULE, copy);
+            handles_[i] = dlopen(copy.c_str(), RTLD_NOW | RTLD_LOCAL);
+            EXPECT_NE(handles_[i], nullptr) << dlerror();
+        }
+    }
+    ~ModuleCopies()
+    {
+        for (void* h : handles_)
+            if (h) dlclose(h);
+    }
+    // Copy i's entry point `name`; nullptr where it is not loaded.
+    template <class Function>
+    Function entry(int i, const char* name) const
+    {
+        return handles_[i] ? reinterpret_cast<Function>(dlsym(handles_[i], name)) : nullptr;
+    }
+
+private:
+    void* handles_[2] = {};
+};
+
+// Both faces in one server making UUIDs for the same hardware address at the same time.
 TEST(UuidUniqueness, TwoCopiesOfTheGeneratorInOneProcess)
 {
     unit::PrivateTmp tmp;
     using Make = void (*)(uuid_record*);
-    void* handles[2] = {};
-    Make make[2] = {};
-    for (int i = 0; i < 2; ++i) {
-        const std::string copy = tmp.dir() + "/copy" + std::to_string(i) + ".so";  // two files: two copies
-        std::filesystem::copy_file(UUID_COPY_MODULE, copy);
-        handles[i] = dlopen(copy.c_str(), RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(handles[i], nullptr) << dlerror();
-        make[i] = reinterpret_cast<Make>(dlsym(handles[i], "uuid_copy_make"));
-        ASSERT_NE(make[i], nullptr);
-    }
+    const ModuleCopies copies(tmp.dir());
+    const Make make[2] = {copies.entry<Make>(0, "uuid_copy_make"), copies.entry<Make>(1, "uuid_copy_make")};
+    ASSERT_TRUE(make[0] && make[1]);
     constexpr std::size_t kEach = 500000;
     std::vector<uuid_record> made[2] = {std::vector<uuid_record>(kEach), std::vector<uuid_record>(kEach)};
     make[0](&made[0][0]);  // the first copy has saved its state before the second starts
@@ -135,7 +157,30 @@ TEST(UuidUniqueness, TwoCopiesOfTheGeneratorInOneProcess)
         for (const uuid_record& u : list) keys.push_back(key_of(u));
     EXPECT_EQ(repeats(keys), 0u);
     EXPECT_NE(clock_seq_of(keys.front()), clock_seq_of(keys.back()));
-    for (void* h : handles) dlclose(h);
+}
+
+// Each copy's version 4 streams are its own, on the same threads too.
+TEST(UuidUniqueness, TwoCopiesMakeVersion4UuidsOfTheirOwn)
+{
+    unit::PrivateTmp tmp;
+    using Make = int (*)(uuid_record*);
+    const ModuleCopies copies(tmp.dir());
+    const Make make[2] = {copies.entry<Make>(0, "uuid_create_v4"), copies.entry<Make>(1, "uuid_create_v4")};
+    ASSERT_TRUE(make[0] && make[1]);
+    constexpr std::size_t kEach = 200000;
+    std::vector<Key> keys[2];
+    auto both = [&make](std::vector<Key>& into) {
+        uuid_record u;
+        for (std::size_t i = 0; i < kEach; ++i) {
+            make[i % 2](&u);
+            into.push_back(key_of(u));
+        }
+    };
+    std::thread second(both, std::ref(keys[1]));
+    both(keys[0]);
+    second.join();
+    keys[0].insert(keys[0].end(), keys[1].begin(), keys[1].end());
+    EXPECT_EQ(repeats(keys[0]), 0u);
 }
 
 // Several server processes (Classic mode) making UUIDs for one hardware address at
