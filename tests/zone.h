@@ -2,6 +2,8 @@
 // zone unsets TZ (the system's zone).
 #pragma once
 
+#include "environment.h"
+
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -23,14 +25,13 @@ public:
 private:
     static void set(const char* zone)
     {
+        if (zone)
+            testenv::set("TZ", zone);
+        else
+            testenv::unset("TZ");
 #ifdef _WIN32
-        _putenv_s("TZ", zone ? zone : "");  // an empty value removes it
         _tzset();
 #else
-        if (zone)
-            setenv("TZ", zone, 1);
-        else
-            unsetenv("TZ");
         tzset();
 #endif
     }
