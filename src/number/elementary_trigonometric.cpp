@@ -30,13 +30,11 @@ using dd::Double2;
 
 // 2/pi = sum of kTwoOverPi[i] 2^(-32 (i + 1)).
 constexpr std::uint32_t kTwoOverPi[] = {
-    0xa2f9836e, 0x4e441529, 0xfc2757d1, 0xf534ddc0, 0xdb629599, 0x3c439041,
-    0xfe5163ab, 0xdebbc561, 0xb7246e3a, 0x424dd2e0, 0x06492eea, 0x09d1921c,
-    0xfe1deb1c, 0xb129a73e, 0xe88235f5, 0x2ebb4484, 0xe99c7026, 0xb45f7e41,
-    0x3991d639, 0x835339f4, 0x9c845f8b, 0xbdf9283b, 0x1ff897ff, 0xde05980f,
-    0xef2f118b, 0x5a0a6d1f, 0x6d367ecf, 0x27cb09b7, 0x4f463f66, 0x9e5fea2d,
-    0x7527bac7, 0xebe5f17b, 0x3d0739f7, 0x8a5292ea, 0x6bfb5fb1, 0x1f8d5d08,
-    0x56033046, 0xfc7b6bab, 0xf0cfbc20, 0x9af4361d,
+    0xa2f9836e, 0x4e441529, 0xfc2757d1, 0xf534ddc0, 0xdb629599, 0x3c439041, 0xfe5163ab, 0xdebbc561,
+    0xb7246e3a, 0x424dd2e0, 0x06492eea, 0x09d1921c, 0xfe1deb1c, 0xb129a73e, 0xe88235f5, 0x2ebb4484,
+    0xe99c7026, 0xb45f7e41, 0x3991d639, 0x835339f4, 0x9c845f8b, 0xbdf9283b, 0x1ff897ff, 0xde05980f,
+    0xef2f118b, 0x5a0a6d1f, 0x6d367ecf, 0x27cb09b7, 0x4f463f66, 0x9e5fea2d, 0x7527bac7, 0xebe5f17b,
+    0x3d0739f7, 0x8a5292ea, 0x6bfb5fb1, 0x1f8d5d08, 0x56033046, 0xfc7b6bab, 0xf0cfbc20, 0x9af4361d,
 };
 
 struct SinCos {
@@ -176,8 +174,8 @@ double not_a_number() { return std::numeric_limits<double>::quiet_NaN(); }
 // ---- argument reduction ----
 
 struct Reduced {
-    Double2 r;     // x - k pi/2, |r| <= pi/4
-    unsigned k;    // k mod 4
+    Double2 r;  // x - k pi/2, |r| <= pi/4
+    unsigned k;  // k mod 4
 };
 
 // Bits pos .. pos + 31 of the little-endian number c[0 .. n-1] (pos >= 0).
@@ -205,7 +203,8 @@ Reduced reduce(double x)
     for (int i = 0; i < 2; ++i) {
         std::uint64_t carry = 0;
         for (int j = 0; j < kWords; ++j) {
-            const std::uint64_t t = product[i + j] + std::uint64_t{factor[i]} * kTwoOverPi[first + kWords - 1 - j] + carry;
+            const std::uint64_t t =
+                product[i + j] + std::uint64_t{factor[i]} * kTwoOverPi[first + kWords - 1 - j] + carry;
             product[i + j] = static_cast<std::uint32_t>(t);
             carry = t >> 32;
         }
@@ -215,8 +214,7 @@ Reduced reduce(double x)
     const int point = 32 * (first + kWords) - q;
     constexpr int kFractionWords = 7;
     std::uint32_t fraction[kFractionWords];
-    for (int j = 0; j < kFractionWords; ++j)
-        fraction[j] = bits_at(product, kWords + 2, point - 32 * (j + 1));
+    for (int j = 0; j < kFractionWords; ++j) fraction[j] = bits_at(product, kWords + 2, point - 32 * (j + 1));
     unsigned k = bits_at(product, kWords + 2, point) & 3;
     bool negative = false;
     if (fraction[0] >> 31) {  // fraction >= 1/2: round k up, r negative
@@ -291,7 +289,8 @@ Double2 atan_unit(Double2 z)
     const Double2 u2 = u * u;
     const double v = u2.hi;
     // atan u = u + u^3 (-1/3 + u^2 (1/5 + u^2 (-1/7 + u^2 (1/9 - u^2/11 + u^4/13 - u^6/15))))
-    const double tail = 0x1.c71c71c71c71cp-4 + v * (-0x1.745d1745d1746p-4 + v * (0x1.3b13b13b13b14p-4 - v * 0x1.1111111111111p-4));
+    const double tail =
+        0x1.c71c71c71c71cp-4 + v * (-0x1.745d1745d1746p-4 + v * (0x1.3b13b13b13b14p-4 - v * 0x1.1111111111111p-4));
     const Double2 p = horner(u2, tail,
                              {{{-0x1.2492492492492p-3, -0x1.2492492492492p-57},
                                {0x1.999999999999ap-3, -0x1.999999999999ap-57},
@@ -395,8 +394,7 @@ double atan2(double y, double x)
             const double q2 = a2 / b;
             const Double2 back = dd::two_product(q2, b);
             const double units = q2 * 0x1p875;  // of half the smallest subnormal
-            if (back.hi == a2 && back.lo == 0 && std::floor(units / 2) * 2 != units)
-                q = (q2 - 0x1p-875) * 0x1p-200;
+            if (back.hi == a2 && back.lo == 0 && std::floor(units / 2) * 2 != units) q = (q2 - 0x1p-875) * 0x1p-200;
         }
         if (!left) return std::copysign(q, y);
         r = kPi - q;

@@ -50,21 +50,47 @@ struct Case {
 TEST(ElementaryTrigonometric, SpecialArguments)
 {
     const Case cases[] = {
-        {"sin", 0.0, 0.0},   {"sin", -0.0, -0.0},  {"sin", kInf, kNaN},  {"sin", -kInf, kNaN},
-        {"sin", kNaN, kNaN}, {"sin", 0x1p-1074, 0x1p-1074}, {"sin", -0x1p-1022, -0x1p-1022},
-        {"cos", 0.0, 1.0},   {"cos", -0.0, 1.0},   {"cos", kInf, kNaN},  {"cos", kNaN, kNaN},
+        {"sin", 0.0, 0.0},
+        {"sin", -0.0, -0.0},
+        {"sin", kInf, kNaN},
+        {"sin", -kInf, kNaN},
+        {"sin", kNaN, kNaN},
+        {"sin", 0x1p-1074, 0x1p-1074},
+        {"sin", -0x1p-1022, -0x1p-1022},
+        {"cos", 0.0, 1.0},
+        {"cos", -0.0, 1.0},
+        {"cos", kInf, kNaN},
+        {"cos", kNaN, kNaN},
         {"cos", 0x1p-1074, 1.0},
-        {"tan", 0.0, 0.0},   {"tan", -0.0, -0.0},  {"tan", -kInf, kNaN}, {"tan", kNaN, kNaN},
+        {"tan", 0.0, 0.0},
+        {"tan", -0.0, -0.0},
+        {"tan", -kInf, kNaN},
+        {"tan", kNaN, kNaN},
         {"tan", -0x1p-1074, -0x1p-1074},
-        {"atan", 0.0, 0.0},  {"atan", -0.0, -0.0}, {"atan", kInf, kHalfPi}, {"atan", -kInf, -kHalfPi},
-        {"atan", kNaN, kNaN}, {"atan", 0x1p-1074, 0x1p-1074},
-        {"asin", 0.0, 0.0},  {"asin", -0.0, -0.0}, {"asin", 1.0, kHalfPi}, {"asin", -1.0, -kHalfPi},
-        {"asin", 0x1.0000000000001p+0, kNaN}, {"asin", -kInf, kNaN}, {"asin", kNaN, kNaN},
+        {"atan", 0.0, 0.0},
+        {"atan", -0.0, -0.0},
+        {"atan", kInf, kHalfPi},
+        {"atan", -kInf, -kHalfPi},
+        {"atan", kNaN, kNaN},
+        {"atan", 0x1p-1074, 0x1p-1074},
+        {"asin", 0.0, 0.0},
+        {"asin", -0.0, -0.0},
+        {"asin", 1.0, kHalfPi},
+        {"asin", -1.0, -kHalfPi},
+        {"asin", 0x1.0000000000001p+0, kNaN},
+        {"asin", -kInf, kNaN},
+        {"asin", kNaN, kNaN},
         {"asin", -0x1p-1074, -0x1p-1074},
-        {"acos", 1.0, 0.0},  {"acos", -1.0, kPi},  {"acos", 0.0, kHalfPi}, {"acos", -0.0, kHalfPi},
-        {"acos", 0x1.0000000000001p+0, kNaN}, {"acos", kInf, kNaN}, {"acos", kNaN, kNaN},
+        {"acos", 1.0, 0.0},
+        {"acos", -1.0, kPi},
+        {"acos", 0.0, kHalfPi},
+        {"acos", -0.0, kHalfPi},
+        {"acos", 0x1.0000000000001p+0, kNaN},
+        {"acos", kInf, kNaN},
+        {"acos", kNaN, kNaN},
     };
-    for (const Case& c : cases) EXPECT_TRUE(same(apply(c.name, c.x), c.want)) << c.name << "(" << std::hexfloat << c.x << ")";
+    for (const Case& c : cases)
+        EXPECT_TRUE(same(apply(c.name, c.x), c.want)) << c.name << "(" << std::hexfloat << c.x << ")";
 }
 
 struct Pair {
@@ -76,13 +102,32 @@ struct Pair {
 TEST(ElementaryTrigonometric, Atan2SpecialArguments)
 {
     const Pair cases[] = {
-        {0.0, 1.0, 0.0},           {-0.0, 1.0, -0.0},         {0.0, 0.0, 0.0},          {-0.0, 0.0, -0.0},
-        {0.0, -0.0, kPi},          {-0.0, -0.0, -kPi},        {0.0, -1.0, kPi},         {-0.0, -kInf, -kPi},
-        {0.0, kInf, 0.0},          {-0.0, kInf, -0.0},        {1.0, 0.0, kHalfPi},      {-1.0, -0.0, -kHalfPi},
-        {kInf, 1.0, kHalfPi},      {-kInf, -1.0, -kHalfPi},   {kInf, kInf, kQuarterPi}, {-kInf, kInf, -kQuarterPi},
-        {kInf, -kInf, kThreeQuarterPi}, {-kInf, -kInf, -kThreeQuarterPi}, {1.0, kInf, 0.0}, {-1.0, kInf, -0.0},
-        {1.0, -kInf, kPi},         {-1.0, -kInf, -kPi},       {kNaN, 1.0, kNaN},        {1.0, kNaN, kNaN},
-        {kNaN, kInf, kNaN},        {0.0, kNaN, kNaN},
+        {0.0, 1.0, 0.0},
+        {-0.0, 1.0, -0.0},
+        {0.0, 0.0, 0.0},
+        {-0.0, 0.0, -0.0},
+        {0.0, -0.0, kPi},
+        {-0.0, -0.0, -kPi},
+        {0.0, -1.0, kPi},
+        {-0.0, -kInf, -kPi},
+        {0.0, kInf, 0.0},
+        {-0.0, kInf, -0.0},
+        {1.0, 0.0, kHalfPi},
+        {-1.0, -0.0, -kHalfPi},
+        {kInf, 1.0, kHalfPi},
+        {-kInf, -1.0, -kHalfPi},
+        {kInf, kInf, kQuarterPi},
+        {-kInf, kInf, -kQuarterPi},
+        {kInf, -kInf, kThreeQuarterPi},
+        {-kInf, -kInf, -kThreeQuarterPi},
+        {1.0, kInf, 0.0},
+        {-1.0, kInf, -0.0},
+        {1.0, -kInf, kPi},
+        {-1.0, -kInf, -kPi},
+        {kNaN, 1.0, kNaN},
+        {1.0, kNaN, kNaN},
+        {kNaN, kInf, kNaN},
+        {0.0, kNaN, kNaN},
     };
     for (const Pair& c : cases)
         EXPECT_TRUE(same(e::atan2(c.y, c.x), c.want)) << "atan2(" << std::hexfloat << c.y << ", " << c.x << ")";
@@ -96,7 +141,7 @@ TEST(ElementaryTrigonometric, HardArguments)
         {"sin", 0x1p+1023, 0x1.205248cbdb760p-1},
         {"cos", 0x1.fffffffffffffp+1023, -0x1.fffe62ecfab75p-1},
         {"cos", 0x1.7e43c8800759cp+996, -0x1.2699022adc4c1p-1},  // cos(1e300)
-        {"tan", 0x1.c6bf526340000p+49, -0x1.ac23600a95be4p+0},   // tan(1e15)
+        {"tan", 0x1.c6bf526340000p+49, -0x1.ac23600a95be4p+0},  // tan(1e15)
         // the double nearest a multiple of pi/2 (61 bits cancel)
         {"sin", 0x1.6ac5b262ca1ffp+849, 0x1p+0},
         {"cos", 0x1.6ac5b262ca1ffp+849, -0x1.14ae72e6ba22fp-61},
@@ -121,7 +166,8 @@ TEST(ElementaryTrigonometric, HardArguments)
         {"acos", 0.5, 0x1.0c152382d7366p+0},
         {"acos", 0x1p-61, 0x1.921fb54442d18p+0},
     };
-    for (const Case& c : cases) EXPECT_TRUE(same(apply(c.name, c.x), c.want)) << c.name << "(" << std::hexfloat << c.x << ")";
+    for (const Case& c : cases)
+        EXPECT_TRUE(same(apply(c.name, c.x), c.want)) << c.name << "(" << std::hexfloat << c.x << ")";
     const Pair pairs[] = {
         {1.0, -1.0, 0x1.2d97c7f3321d2p+1},
         {-1.0, -1.0, -0x1.2d97c7f3321d2p+1},
