@@ -274,10 +274,82 @@ SinCos sin_cos(Double2 r)
     return {negative ? -sin_r : sin_r, cos_r};
 }
 
-// Below this, sin x and tan x round to x and cos x to 1.
-constexpr double kTiny = 0x1p-27;
-
 Reduced reduce_any(double ax) { return ax <= kPiOver4Below ? Reduced{{ax, 0}, 0} : reduce(ax); }
+
+// ---- the quick path ----
+//
+// Each function first computes its result as a double-double to about 2^-70 with
+// mostly plain double arithmetic, and keeps it if every value within 2^-61 of it rounds
+// to the same double; otherwise (about one argument in 500) it computes again as above.
+
+// The double nearest v, into *out, if all within 2^-61 |v| of v round to it.
+bool rounds_safely(Double2 v, double* out)
+{
+    const double margin = std::fabs(v.hi) * 0x1p-61;
+    const double up = v.hi + (v.lo + margin);
+    if (up != v.hi + (v.lo - margin)) return false;
+    *out = up;
+    return true;
+}
+
+// x - k pi/2 for pi/4 < x < 2^20 with pi/2 in three parts (the first two of 33 bits, so
+// that k times them is exact), to 2^-97; false where r is too small for that to be 2^-72
+// of it.
+bool reduce_quickly(double x, Reduced* out)
+{
+    const double k = (x * 0x1.45f306dc9c883p-1 + 0x1.8p52) - 0x1.8p52;  // nearest integer to x 2/pi
+    const double y1 = x - k * 0x1.921fb54400000p+0;
+    const Double2 y2 = dd::two_sum(y1, -k * 0x1.0b4611a600000p-34);
+    const Double2 r = dd::fast_two_sum(y2.hi, y2.lo - k * 0x1.3198a2e037073p-69);
+    if (std::fabs(r.hi) < 0x1p-25) return false;
+    *out = {r, static_cast<unsigned>(static_cast<int>(k)) & 3};
+    return true;
+}
+
+Reduced reduce_any_quickly(double ax)
+{
+    Reduced red;
+    if (ax <= kPiOver4Below) return {{ax, 0}, 0};
+    if (ax < 0x1p20 && reduce_quickly(ax, &red)) return red;
+    return reduce(ax);
+}
+
+// sin and cos of |r| <= pi/4 from sin a + cos a t + sin a (cos t - 1) + cos a (sin t - t),
+// cos a - sin a t + cos a (cos t - 1) - sin a (sin t - t), a = j/64: the first two terms
+// exactly, the rest in double.
+SinCos sin_cos_quickly(Double2 r)
+{
+    const bool negative = r.hi < 0;
+    if (negative) r = -r;
+    const int j = static_cast<int>(r.hi * 64 + 0.5);
+    const double t = r.hi - j * 0x1p-6;  // exact; t + r.lo the whole
+    const double t2 = t * t;
+    const double cos_t_1 =
+        t2 * (-0.5 + t2 * (0x1.5555555555555p-5 + t2 * (-0x1.6c16c16c16c17p-10 + t2 * 0x1.a01a01a01a01ap-16))) -
+        t * r.lo;
+    const double sin_t_t = t * t2 *
+                           (-0x1.5555555555555p-3 +
+                            t2 * (0x1.1111111111111p-7 + t2 * (-0x1.a01a01a01a01ap-13 + t2 * 0x1.71de3a556c734p-19)));
+    const SinCos& a = kSinCosTable[j];
+    const Double2 ct = dd::two_product(a.cos.hi, t);
+    const Double2 sin_main = dd::two_sum(a.sin.hi, ct.hi);
+    const double sin_rest =
+        sin_main.lo + ct.lo + a.sin.lo + a.cos.hi * r.lo + a.cos.lo * t + a.sin.hi * cos_t_1 + a.cos.hi * sin_t_t;
+    const Double2 st = dd::two_product(a.sin.hi, t);
+    const Double2 cos_main = dd::two_sum(a.cos.hi, -st.hi);
+    const double cos_rest =
+        cos_main.lo - st.lo + a.cos.lo - a.sin.lo * t - a.sin.hi * r.lo + a.cos.hi * cos_t_1 - a.sin.hi * sin_t_t;
+    const Double2 sin_r = dd::fast_two_sum(sin_main.hi, sin_rest);
+    return {negative ? -sin_r : sin_r, dd::fast_two_sum(cos_main.hi, cos_rest)};
+}
+
+// n / d to about 2^-104 of it, for doubles-double of moderate size.
+Double2 quotient_quickly(Double2 n, Double2 d)
+{
+    const double q = n.hi / d.hi;
+    const Double2 back = dd::two_product(q, d.hi);
+    return dd::fast_two_sum(q, ((n.hi - back.hi) - back.lo + n.lo - q * d.lo) / d.hi);
+}
 
 // ---- atan of a double-double 0 <= z <= 1 ----
 
@@ -305,6 +377,34 @@ Double2 atan_ratio(Double2 n, Double2 d)
     return kPiOver2 - atan_unit(d / n);
 }
 
+// atan z for 0 <= z <= 1 as atan a + atan u, u = (z - a) / (1 + z a), a = j/64, the
+// series of atan u in double.
+Double2 atan_unit_quickly(Double2 z)
+{
+    const int j = static_cast<int>(z.hi * 64 + 0.5);
+    const double a = j * 0x1p-6;
+    const Double2 za = dd::two_product(z.hi, a);
+    const Double2 one_za = dd::two_sum(1, za.hi);
+    const Double2 u = quotient_quickly({z.hi - a, z.lo}, {one_za.hi, one_za.lo + za.lo + z.lo * a});
+    const double u2 = u.hi * u.hi;
+    const double series =
+        u.hi * u2 *
+        (-0x1.5555555555555p-2 +
+         u2 * (0x1.999999999999ap-3 +
+               u2 * (-0x1.2492492492492p-3 + u2 * (0x1.c71c71c71c71cp-4 - u2 * 0x1.745d1745d1746p-4))));
+    const Double2& atan_a = kAtanTable[j];
+    const Double2 main = dd::two_sum(atan_a.hi, u.hi);
+    return dd::fast_two_sum(main.hi, main.lo + atan_a.lo + u.lo + series);
+}
+
+Double2 atan_ratio_quickly(Double2 n, Double2 d)
+{
+    if (n.hi <= d.hi) return atan_unit_quickly(quotient_quickly(n, d));
+    return kPiOver2 - atan_unit_quickly(quotient_quickly(d, n));
+}
+
+Double2 atan_ratio(Double2 n, Double2 d, bool quick) { return quick ? atan_ratio_quickly(n, d) : atan_ratio(n, d); }
+
 // sqrt(1 - x^2) for 0 <= x <= 1.
 Double2 cosine_of_arcsine(double x)
 {
@@ -315,39 +415,65 @@ Double2 cosine_of_arcsine(double x)
     return dd::fast_two_sum(s, e.hi / (2 * s));
 }
 
+// pick(k, sin and cos of r, quick) for x = k pi/2 + r, quickly and, where that may not
+// round right, again exactly.
+template <class Pick>
+double trigonometric(double ax, Pick pick)
+{
+    const Reduced near = reduce_any_quickly(ax);
+    double v;
+    if (rounds_safely(pick(near.k, sin_cos_quickly(near.r), true), &v)) return v;
+    const Reduced exact = reduce_any(ax);
+    return dd::to_double(pick(exact.k, sin_cos(exact.r), false));
+}
+
+// f(quick) as trigonometric does.
+template <class F>
+double inverse(F f)
+{
+    double v;
+    if (rounds_safely(f(true), &v)) return v;
+    return dd::to_double(f(false));
+}
+
+// Below this, sin x and tan x round to x and cos x to 1.
+constexpr double kTiny = 0x1p-27;
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
 }  // namespace
 
 double sin(double x)
 {
     const double ax = std::fabs(x);
     if (ax < kTiny) return x;
-    if (!(ax < std::numeric_limits<double>::infinity())) return std::isnan(x) ? nan_of(x) : not_a_number();
-    const Reduced red = reduce_any(ax);
-    const SinCos sc = sin_cos(red.r);
-    const double v = dd::to_double(red.k & 1 ? sc.cos : sc.sin);
-    const bool negate = (red.k >= 2) != (x < 0);
-    return negate ? -v : v;
+    if (!(ax < kInf)) return std::isnan(x) ? nan_of(x) : not_a_number();
+    const double v = trigonometric(ax, [](unsigned k, const SinCos& sc, bool) {
+        const Double2 v = k & 1 ? sc.cos : sc.sin;
+        return k >= 2 ? -v : v;
+    });
+    return x < 0 ? -v : v;
 }
 
 double cos(double x)
 {
     const double ax = std::fabs(x);
     if (ax < kTiny) return 1;
-    if (!(ax < std::numeric_limits<double>::infinity())) return std::isnan(x) ? nan_of(x) : not_a_number();
-    const Reduced red = reduce_any(ax);
-    const SinCos sc = sin_cos(red.r);
-    const double v = dd::to_double(red.k & 1 ? sc.sin : sc.cos);
-    return red.k == 1 || red.k == 2 ? -v : v;
+    if (!(ax < kInf)) return std::isnan(x) ? nan_of(x) : not_a_number();
+    return trigonometric(ax, [](unsigned k, const SinCos& sc, bool) {
+        const Double2 v = k & 1 ? sc.sin : sc.cos;
+        return k == 1 || k == 2 ? -v : v;
+    });
 }
 
 double tan(double x)
 {
     const double ax = std::fabs(x);
     if (ax < kTiny) return x;
-    if (!(ax < std::numeric_limits<double>::infinity())) return std::isnan(x) ? nan_of(x) : not_a_number();
-    const Reduced red = reduce_any(ax);
-    const SinCos sc = sin_cos(red.r);
-    const double v = red.k & 1 ? -dd::to_double(sc.cos / sc.sin) : dd::to_double(sc.sin / sc.cos);
+    if (!(ax < kInf)) return std::isnan(x) ? nan_of(x) : not_a_number();
+    const double v = trigonometric(ax, [](unsigned k, const SinCos& sc, bool quick) {
+        const auto divide = [quick](Double2 n, Double2 d) { return quick ? quotient_quickly(n, d) : n / d; };
+        return k & 1 ? -divide(sc.cos, sc.sin) : divide(sc.sin, sc.cos);
+    });
     return x < 0 ? -v : v;
 }
 
@@ -356,14 +482,11 @@ double atan(double x)
     const double ax = std::fabs(x);
     if (std::isnan(x)) return nan_of(x);
     if (ax < kTiny) return x;
-    Double2 r;
-    if (ax <= 1)
-        r = atan_unit({ax, 0});
-    else if (ax > 0x1p60)  // atan x = pi/2 - 1/x + 1/(3x^3) - ...
-        r = kPiOver2 - 1 / ax;
-    else
-        r = kPiOver2 - atan_unit(Double2{1, 0} / Double2{ax, 0});
-    return std::copysign(dd::to_double(r), x);
+    // Above 2^60, pi/2 - 1/x + ... rounds to the double nearest pi/2.
+    const double v = ax > 0x1p60 ? kPiOver2.hi : inverse([ax](bool quick) {
+        return atan_ratio({ax, 0}, {1, 0}, quick);
+    });
+    return std::copysign(v, x);
 }
 
 double atan2(double y, double x)
@@ -372,19 +495,15 @@ double atan2(double y, double x)
     const double a = std::fabs(y);
     const double b = std::fabs(x);
     const bool left = std::signbit(x);
-    constexpr double kInf = std::numeric_limits<double>::infinity();
-    if (a == 0) return left ? std::copysign(dd::to_double(kPi), y) : y;
-    if (b == 0) return std::copysign(dd::to_double(kPiOver2), y);
-    if (a == kInf) {
-        if (b != kInf) return std::copysign(dd::to_double(kPiOver2), y);
-        return std::copysign(left ? 0x1.2d97c7f3321d2p+1 : 0x1.921fb54442d18p-1, y);
-    }
-    if (b == kInf) return left ? std::copysign(dd::to_double(kPi), y) : std::copysign(0.0, y);
+    if (a == 0) return left ? std::copysign(kPi.hi, y) : y;
+    if (b == 0) return std::copysign(kPiOver2.hi, y);
+    if (a == kInf)
+        return std::copysign(b != kInf ? kPiOver2.hi : left ? 0x1.2d97c7f3321d2p+1 : 0x1.921fb54442d18p-1, y);
+    if (b == kInf) return std::copysign(left ? kPi.hi : 0.0, y);
     int ea;
     int eb;
     std::frexp(a, &ea);
     std::frexp(b, &eb);
-    Double2 r;
     if (ea - eb < -62) {  // a/b < 2^-62: atan(a/b) rounds as a/b does, but for ties
         double q = a / b;
         if (q < 0x1p-1022) {
@@ -396,15 +515,16 @@ double atan2(double y, double x)
             const double units = q2 * 0x1p875;  // of half the smallest subnormal
             if (back.hi == a2 && back.lo == 0 && std::floor(units / 2) * 2 != units) q = (q2 - 0x1p-875) * 0x1p-200;
         }
-        if (!left) return std::copysign(q, y);
-        r = kPi - q;
-    } else if (ea - eb > 62) {  // pi/2 - b/a
-        r = left ? kPiOver2 + b / a : kPiOver2 - b / a;
-    } else {
-        const Double2 theta = atan_ratio({std::ldexp(a, -eb), 0}, {std::ldexp(b, -eb), 0});
-        r = left ? kPi - theta : theta;
+        return std::copysign(left ? dd::to_double(kPi - q) : q, y);
     }
-    return std::copysign(dd::to_double(r), y);
+    if (ea - eb > 62) return std::copysign(dd::to_double(left ? kPiOver2 + b / a : kPiOver2 - b / a), y);
+    const Double2 n = {std::ldexp(a, -eb), 0};
+    const Double2 d = {std::ldexp(b, -eb), 0};
+    const double v = inverse([=](bool quick) {
+        const Double2 theta = atan_ratio(n, d, quick);
+        return left ? kPi - theta : theta;
+    });
+    return std::copysign(v, y);
 }
 
 double asin(double x)
@@ -413,8 +533,8 @@ double asin(double x)
     if (std::isnan(x)) return nan_of(x);
     if (ax > 1) return not_a_number();
     if (ax < kTiny) return x;
-    const Double2 r = atan_ratio({ax, 0}, cosine_of_arcsine(ax));
-    return std::copysign(dd::to_double(r), x);
+    const Double2 c = cosine_of_arcsine(ax);
+    return std::copysign(inverse([=](bool quick) { return atan_ratio({ax, 0}, c, quick); }), x);
 }
 
 double acos(double x)
@@ -423,8 +543,11 @@ double acos(double x)
     if (std::isnan(x)) return nan_of(x);
     if (ax > 1) return not_a_number();
     if (ax < 0x1p-60) return dd::to_double(kPiOver2 - x);
-    const Double2 r = atan_ratio(cosine_of_arcsine(ax), {ax, 0});
-    return dd::to_double(x < 0 ? kPi - r : r);
+    const Double2 s = cosine_of_arcsine(ax);
+    return inverse([=](bool quick) {
+        const Double2 theta = atan_ratio(s, {ax, 0}, quick);
+        return x < 0 ? kPi - theta : theta;
+    });
 }
 
 }  // namespace talvo::elementary
