@@ -377,15 +377,17 @@ Double2 atan_ratio(Double2 n, Double2 d)
     return kPiOver2 - atan_unit(d / n);
 }
 
-// atan z for 0 <= z <= 1 as atan a + atan u, u = (z - a) / (1 + z a), a = j/64, the
-// series of atan u in double.
-Double2 atan_unit_quickly(Double2 z)
+// atan(n / d) for 0 <= n <= d as atan a + atan u, u = (n - a d) / (d + a n), a = j/64
+// near n / d, the series of atan u in double.
+Double2 atan_unit_quickly(Double2 n, Double2 d)
 {
-    const int j = static_cast<int>(z.hi * 64 + 0.5);
+    const int j = static_cast<int>(n.hi / d.hi * 64 + 0.5);
     const double a = j * 0x1p-6;
-    const Double2 za = dd::two_product(z.hi, a);
-    const Double2 one_za = dd::two_sum(1, za.hi);
-    const Double2 u = quotient_quickly({z.hi - a, z.lo}, {one_za.hi, one_za.lo + za.lo + z.lo * a});
+    const Double2 ad = dd::two_product(a, d.hi);
+    const Double2 an = dd::two_product(a, n.hi);
+    const Double2 denominator = dd::two_sum(d.hi, an.hi);
+    const Double2 u = quotient_quickly({n.hi - ad.hi, n.lo - ad.lo - a * d.lo},  // n.hi - ad.hi exact
+                                       {denominator.hi, denominator.lo + an.lo + d.lo + a * n.lo});
     const double u2 = u.hi * u.hi;
     const double series =
         u.hi * u2 *
@@ -399,20 +401,20 @@ Double2 atan_unit_quickly(Double2 z)
 
 Double2 atan_ratio_quickly(Double2 n, Double2 d)
 {
-    if (n.hi <= d.hi) return atan_unit_quickly(quotient_quickly(n, d));
-    return kPiOver2 - atan_unit_quickly(quotient_quickly(d, n));
+    if (n.hi <= d.hi) return atan_unit_quickly(n, d);
+    return kPiOver2 - atan_unit_quickly(d, n);
 }
 
 Double2 atan_ratio(Double2 n, Double2 d, bool quick) { return quick ? atan_ratio_quickly(n, d) : atan_ratio(n, d); }
 
-// sqrt(1 - x^2) for 0 <= x <= 1.
+// sqrt(1 - x^2) for 0 <= x <= 1, to about 2^-104 of it.
 Double2 cosine_of_arcsine(double x)
 {
     const Double2 w = x <= 0.5 ? Double2{1, 0} - dd::two_product(x, x) : dd::two_sum(1, x) * (1 - x);
     if (w.hi == 0) return {0, 0};
     const double s = std::sqrt(w.hi);
-    const Double2 e = w - dd::two_product(s, s);
-    return dd::fast_two_sum(s, e.hi / (2 * s));
+    const Double2 square = dd::two_product(s, s);
+    return dd::fast_two_sum(s, ((w.hi - square.hi) - square.lo + w.lo) / (2 * s));  // w.hi - square.hi exact
 }
 
 // pick(k, sin and cos of r, quick) for x = k pi/2 + r, quickly and, where that may not
