@@ -1,13 +1,20 @@
 // Sine, cosine, tangent and their inverses of doubles from IEEE double operations alone.
 //
-// The trigonometric functions reduce their argument to r = x - k pi/2, |r| <= pi/4, by
-// integer arithmetic on the bits of x and of 2/pi (exact: no rounding until the
-// fraction of x 2/pi is known to at least 128 bits past its leading one, and the nearest
-// doubles to multiples of pi/2 have at most about 62 leading zero bits there), then
-// write r = j/64 + t and evaluate sin and cos of j/64 (a table) and of t (Taylor
-// polynomials) in double-double. The inverse functions reduce to the arc tangent of a
-// double-double z in [0, 1]: atan(z) = atan(j/64) + atan((z - j/64) / (1 + z j/64)).
-// The error before the final rounding stays below about 2^-100 of the result.
+// The trigonometric functions reduce their argument to r = x - k pi/2, |r| <= pi/4, then
+// write r = j/64 + t and take sin and cos of j/64 from a table and of t from Taylor
+// polynomials. The inverse functions reduce to the arc tangent of a quotient n/d in
+// [0, 1]: atan(n/d) = atan(a) + atan((n - a d) / (d + a n)), a = j/64 from a table.
+//
+// Each result is computed twice at most. The quick way keeps the leading terms exact
+// (Dekker's products, exact sums) and the small ones in double, so that its error stays
+// below 2^-63 of the result (the rounding of the small terms' sum, up to 2^-14 of the
+// result, dominates); the result is kept when every value within 2^-61 of it rounds to
+// the same double. Otherwise (about one argument in 200) the exact way computes it again
+// in double-double throughout, to about 2^-100, and rounds that. Its reduction is exact
+// integer arithmetic on the bits of x and of 2/pi: the fraction of x 2/pi is known to at
+// least 128 bits past its leading one, where the doubles nearest multiples of pi/2 have
+// at most about 62 leading zero bits. The quick reduction, for x below 2^20, uses pi/2 in
+// three parts and leaves the rest (r below 2^-25) to the exact one.
 //
 // The tables were made with mpmath at 2000 bits: the 32-bit words of the binary
 // fraction of 2/pi, and sin, cos and atan of j/64 rounded to double-double (the double
@@ -276,11 +283,7 @@ SinCos sin_cos(Double2 r)
 
 Reduced reduce_any(double ax) { return ax <= kPiOver4Below ? Reduced{{ax, 0}, 0} : reduce(ax); }
 
-// ---- the quick path ----
-//
-// Each function first computes its result as a double-double to about 2^-70 with
-// mostly plain double arithmetic, and keeps it if every value within 2^-61 of it rounds
-// to the same double; otherwise (about one argument in 500) it computes again as above.
+// ---- the quick way ----
 
 // The double nearest v, into *out, if all within 2^-61 |v| of v round to it.
 bool rounds_safely(Double2 v, double* out)
