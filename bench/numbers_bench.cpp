@@ -104,8 +104,8 @@ void binary(benchmark::State& state, Binary fn)
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * x.size()));
 }
 BENCHMARK_CAPTURE(
-    binary, atan2_talvo, +[](double y, double x) { return elementary::atan2(y, x - 50); });
+    binary, atan2_talvo, +[](double a, double b) { return elementary::atan2(a - 50, b); });
 BENCHMARK_CAPTURE(
-    binary, atan2_libm, +[](double y, double x) { return std::atan2(y, x - 50); });
+    binary, atan2_libm, +[](double a, double b) { return std::atan2(a - 50, b); });
 
 }  // namespace
