@@ -453,8 +453,8 @@ double sin(double x)
     if (ax < kTiny) return x;
     if (!(ax < kInf)) return std::isnan(x) ? nan_of(x) : not_a_number();
     const double v = trigonometric(ax, [](unsigned k, const SinCos& sc, bool) {
-        const Double2 v = k & 1 ? sc.cos : sc.sin;
-        return k >= 2 ? -v : v;
+        const Double2 value = k & 1 ? sc.cos : sc.sin;
+        return k >= 2 ? -value : value;
     });
     return x < 0 ? -v : v;
 }
@@ -465,8 +465,8 @@ double cos(double x)
     if (ax < kTiny) return 1;
     if (!(ax < kInf)) return std::isnan(x) ? nan_of(x) : not_a_number();
     return trigonometric(ax, [](unsigned k, const SinCos& sc, bool) {
-        const Double2 v = k & 1 ? sc.sin : sc.cos;
-        return k == 1 || k == 2 ? -v : v;
+        const Double2 value = k & 1 ? sc.sin : sc.cos;
+        return k == 1 || k == 2 ? -value : value;
     });
 }
 
@@ -503,7 +503,7 @@ double atan2(double y, double x)
     if (a == 0) return left ? std::copysign(kPi.hi, y) : y;
     if (b == 0) return std::copysign(kPiOver2.hi, y);
     if (a == kInf)
-        return std::copysign(b != kInf ? kPiOver2.hi : left ? 0x1.2d97c7f3321d2p+1 : 0x1.921fb54442d18p-1, y);
+        return std::copysign(b != kInf ? kPiOver2.hi : left ? 0x1.2d97c7f3321d2p+1 /* 3pi/4 */ : kPiOver4Below, y);
     if (b == kInf) return std::copysign(left ? kPi.hi : 0.0, y);
     int ea;
     int eb;
