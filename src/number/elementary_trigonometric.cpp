@@ -23,6 +23,7 @@
 
 #include "number/double_double.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -420,6 +421,43 @@ Double2 cosine_of_arcsine(double x)
     return dd::fast_two_sum(s, ((w.hi - square.hi) - square.lo + w.lo) / (2 * s));  // w.hi - square.hi exact
 }
 
+// The angle in [0, pi/4] whose sine is s and cosine c (s <= c, s^2 + c^2 = 1), as
+// a + asin(s cos a - c sin a), a = j/64 near it (from the series of asin s to s^9, off by
+// less than 1/256), the series of asin to the 13th power in double.
+Double2 angle_quickly(Double2 s, Double2 c)
+{
+    const double s2 = s.hi * s.hi;
+    const double guess =
+        s.hi + s.hi * s2 *
+                   (0x1.5555555555555p-3 +
+                    s2 * (0x1.3333333333333p-4 + s2 * (0x1.6db6db6db6db7p-5 + s2 * 0x1.f1c71c71c71c7p-6)));
+    const int j = std::min(static_cast<int>(guess * 64 + 0.5), 50);
+    const SinCos& a = kSinCosTable[j];
+    const Double2 sc = dd::two_product(s.hi, a.cos.hi);
+    const Double2 cs = dd::two_product(c.hi, a.sin.hi);
+    const Double2 d = dd::two_sum(sc.hi, -cs.hi);
+    const Double2 delta = dd::fast_two_sum(d.hi, d.lo + sc.lo - cs.lo + s.hi * a.cos.lo + s.lo * a.cos.hi -
+                                                     c.hi * a.sin.lo - c.lo * a.sin.hi);
+    const double d2 = delta.hi * delta.hi;
+    // asin d - d = d^3/6 + 3d^5/40 + 15d^7/336 + 105d^9/3456 + 945d^11/42240 + 10395d^13/599040
+    const double series =
+        delta.hi * d2 *
+        (0x1.5555555555555p-3 +
+         d2 * (0x1.3333333333333p-4 +
+               d2 * (0x1.6db6db6db6db7p-5 +
+                     d2 * (0x1.f1c71c71c71c7p-6 + d2 * (0x1.6e8ba2e8ba2e9p-6 + d2 * 0x1.1c4ec4ec4ec4fp-6)))));
+    const Double2 main = dd::two_sum(j * 0x1p-6, delta.hi);
+    return dd::fast_two_sum(main.hi, main.lo + delta.lo + series);
+}
+
+// The angle in [0, pi/2] whose sine is s and cosine c, quickly or exactly.
+Double2 angle(Double2 s, Double2 c, bool quick)
+{
+    if (!quick) return atan_ratio(s, c);
+    if (s.hi <= c.hi) return angle_quickly(s, c);
+    return kPiOver2 - angle_quickly(c, s);
+}
+
 // pick(k, sin and cos of r, quick) for x = k pi/2 + r, quickly and, where that may not
 // round right, again exactly.
 template <class Pick>
@@ -539,7 +577,7 @@ double asin(double x)
     if (ax > 1) return not_a_number();
     if (ax < kTiny) return x;
     const Double2 c = cosine_of_arcsine(ax);
-    return std::copysign(inverse([=](bool quick) { return atan_ratio({ax, 0}, c, quick); }), x);
+    return std::copysign(inverse([=](bool quick) { return angle({ax, 0}, c, quick); }), x);
 }
 
 double acos(double x)
@@ -550,7 +588,7 @@ double acos(double x)
     if (ax < 0x1p-60) return dd::to_double(kPiOver2 - x);
     const Double2 s = cosine_of_arcsine(ax);
     return inverse([=](bool quick) {
-        const Double2 theta = atan_ratio(s, {ax, 0}, quick);
+        const Double2 theta = angle(s, {ax, 0}, quick);
         return x < 0 ? kPi - theta : theta;
     });
 }
