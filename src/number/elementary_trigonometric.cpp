@@ -3,7 +3,9 @@
 // The trigonometric functions reduce their argument to r = x - k pi/2, |r| <= pi/4, then
 // write r = j/64 + t and take sin and cos of j/64 from a table and of t from Taylor
 // polynomials. The inverse functions reduce to the arc tangent of a quotient n/d in
-// [0, 1]: atan(n/d) = atan(a) + atan((n - a d) / (d + a n)), a = j/64 from a table.
+// [0, 1]: atan(n/d) = atan(a) + atan((n - a d) / (d + a n)), a = j/64 from a table (the
+// arc sine and cosine to atan(s/c), c = sqrt(1 - s^2); their quick way instead takes
+// a + asin(s cos a - c sin a)).
 //
 // Each result is computed twice at most. The quick way keeps the leading terms exact
 // (Dekker's products, exact sums) and the small ones in double, so that its error stays
