@@ -1,11 +1,15 @@
 // The extended-precision steps: commercial rounding (by value, no result block), the
 // factorial's 99 multiplications and a unit conversion. Build once as usual and once with
 // -DTALVO_SOFT_EXTENDED=ON to see what the software form costs against the x87 unit.
+// Then talvo's own elementary functions against the C library's on the same arguments.
 #include "talvo/functions.h"
 #include "talvo/rounding.h"
 
+#include "number/elementary.h"
+
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -50,5 +54,58 @@ void unit_conversion(benchmark::State& state)
     with_block(state, [&x] { return km2mile(&x); });
 }
 BENCHMARK(unit_conversion);
+
+// 1024 arguments spread irregularly over [lo, hi].
+std::vector<double> spread(double lo, double hi)
+{
+    std::vector<double> v;
+    for (int i = 0; i < 1024; ++i) v.push_back(lo + (hi - lo) * ((i * 617) % 1024 + 0.318) / 1024);
+    return v;
+}
+
+using Unary = double (*)(double);
+void unary(benchmark::State& state, Unary fn, double lo, double hi)
+{
+    const std::vector<double> v = spread(lo, hi);
+    for (auto _ : state)
+        for (double x : v) benchmark::DoNotOptimize(fn(x));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * v.size()));
+}
+namespace elementary = talvo::elementary;
+BENCHMARK_CAPTURE(unary, sin_talvo, elementary::sin, -10.0, 10.0);
+BENCHMARK_CAPTURE(
+    unary, sin_libm, +[](double x) { return std::sin(x); }, -10.0, 10.0);
+BENCHMARK_CAPTURE(unary, sin_huge_talvo, elementary::sin, 1e200, 1e300);
+BENCHMARK_CAPTURE(
+    unary, sin_huge_libm, +[](double x) { return std::sin(x); }, 1e200, 1e300);
+BENCHMARK_CAPTURE(unary, cos_talvo, elementary::cos, -10.0, 10.0);
+BENCHMARK_CAPTURE(
+    unary, cos_libm, +[](double x) { return std::cos(x); }, -10.0, 10.0);
+BENCHMARK_CAPTURE(unary, tan_talvo, elementary::tan, -10.0, 10.0);
+BENCHMARK_CAPTURE(
+    unary, tan_libm, +[](double x) { return std::tan(x); }, -10.0, 10.0);
+BENCHMARK_CAPTURE(unary, asin_talvo, elementary::asin, -1.0, 1.0);
+BENCHMARK_CAPTURE(
+    unary, asin_libm, +[](double x) { return std::asin(x); }, -1.0, 1.0);
+BENCHMARK_CAPTURE(unary, acos_talvo, elementary::acos, -1.0, 1.0);
+BENCHMARK_CAPTURE(
+    unary, acos_libm, +[](double x) { return std::acos(x); }, -1.0, 1.0);
+BENCHMARK_CAPTURE(unary, atan_talvo, elementary::atan, -10.0, 10.0);
+BENCHMARK_CAPTURE(
+    unary, atan_libm, +[](double x) { return std::atan(x); }, -10.0, 10.0);
+
+using Binary = double (*)(double, double);
+void binary(benchmark::State& state, Binary fn)
+{
+    const std::vector<double> x = spread(0.01, 100.0);
+    const std::vector<double> y = spread(-30.0, 30.0);
+    for (auto _ : state)
+        for (std::size_t i = 0; i < x.size(); ++i) benchmark::DoNotOptimize(fn(x[i], y[(i * 7) % y.size()]));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * x.size()));
+}
+BENCHMARK_CAPTURE(
+    binary, atan2_talvo, +[](double a, double b) { return elementary::atan2(a - 50, b); });
+BENCHMARK_CAPTURE(
+    binary, atan2_libm, +[](double a, double b) { return std::atan2(a - 50, b); });
 
 }  // namespace

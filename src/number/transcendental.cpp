@@ -2,6 +2,7 @@
 #include "talvo/functions.h"
 
 #include "frame/call.h"
+#include "number/elementary.h"
 
 #include <cmath>
 
@@ -97,77 +98,54 @@ TALVO_EXPORT double* arcoth(const double* x)
     return call_in([](double v) { return !(v >= -1 && v <= 1); }, area_coth, x);
 }
 
-TALVO_EXPORT double* sin_rad(const double* x)
-{
-    return call([](double v) { return std::sin(v); }, x);
-}
-TALVO_EXPORT double* cos_rad(const double* x)
-{
-    return call([](double v) { return std::cos(v); }, x);
-}
-TALVO_EXPORT double* tan_rad(const double* x)
-{
-    return call([](double v) { return std::tan(v); }, x);
-}
+TALVO_EXPORT double* sin_rad(const double* x) { return call(elementary::sin, x); }
+TALVO_EXPORT double* cos_rad(const double* x) { return call(elementary::cos, x); }
+TALVO_EXPORT double* tan_rad(const double* x) { return call(elementary::tan, x); }
 TALVO_EXPORT double* cot_rad(const double* x)
 {
-    return call([](double v) { return reciprocal(std::tan(v)); }, x);
+    return call([](double v) { return reciprocal(elementary::tan(v)); }, x);
 }
 TALVO_EXPORT double* sin_deg(const double* x)
 {
-    return call([](double v) { return std::sin(radians(v)); }, x);
+    return call([](double v) { return elementary::sin(radians(v)); }, x);
 }
 TALVO_EXPORT double* cos_deg(const double* x)
 {
-    return call([](double v) { return std::cos(radians(v)); }, x);
+    return call([](double v) { return elementary::cos(radians(v)); }, x);
 }
 TALVO_EXPORT double* tan_deg(const double* x)
 {
-    return call([](double v) { return std::tan(radians(v)); }, x);
+    return call([](double v) { return elementary::tan(radians(v)); }, x);
 }
 TALVO_EXPORT double* cot_deg(const double* x)
 {
-    return call([](double v) { return reciprocal(std::tan(radians(v))); }, x);
+    return call([](double v) { return reciprocal(elementary::tan(radians(v))); }, x);
 }
 
-TALVO_EXPORT double* arcsin_rad(const double* x)
-{
-    return call_in(
-        within_unit, [](double v) { return std::asin(v); }, x);
-}
-TALVO_EXPORT double* arccos_rad(const double* x)
-{
-    return call_in(
-        within_unit, [](double v) { return std::acos(v); }, x);
-}
+TALVO_EXPORT double* arcsin_rad(const double* x) { return call_in(within_unit, elementary::asin, x); }
+TALVO_EXPORT double* arccos_rad(const double* x) { return call_in(within_unit, elementary::acos, x); }
 TALVO_EXPORT double* arcsin_deg(const double* x)
 {
     return call_in(
-        within_unit, [](double v) { return degrees(std::asin(v)); }, x);
+        within_unit, [](double v) { return degrees(elementary::asin(v)); }, x);
 }
 TALVO_EXPORT double* arccos_deg(const double* x)
 {
     return call_in(
-        within_unit, [](double v) { return degrees(std::acos(v)); }, x);
+        within_unit, [](double v) { return degrees(elementary::acos(v)); }, x);
 }
-TALVO_EXPORT double* arctan_rad(const double* x)
-{
-    return call([](double v) { return std::atan(v); }, x);
-}
+TALVO_EXPORT double* arctan_rad(const double* x) { return call(elementary::atan, x); }
 TALVO_EXPORT double* arctan_deg(const double* x)
 {
-    return call([](double v) { return degrees(std::atan(v)); }, x);
+    return call([](double v) { return degrees(elementary::atan(v)); }, x);
 }
 // The reciprocal of the arc tangent, not its complement.
 TALVO_EXPORT double* arccot_rad(const double* x)
 {
-    return call([](double v) { return reciprocal(std::atan(v)); }, x);
+    return call([](double v) { return reciprocal(elementary::atan(v)); }, x);
 }
 TALVO_EXPORT double* arccot_deg(const double* x)
 {
-    return call([](double v) { return degrees(reciprocal(std::atan(v))); }, x);
+    return call([](double v) { return degrees(reciprocal(elementary::atan(v))); }, x);
 }
-TALVO_EXPORT double* arctan2_rad(const double* y, const double* x)
-{
-    return call([](double a, double b) { return std::atan2(a, b); }, y, x);
-}
+TALVO_EXPORT double* arctan2_rad(const double* y, const double* x) { return call(elementary::atan2, y, x); }
