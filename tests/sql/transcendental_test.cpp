@@ -39,7 +39,7 @@ TEST(SqlTranscendental, RoundedResults)
 // The cotangent is the double reciprocal of talvo's tangent, as Firebird's COT is of the
 // C library's: the same at π/4, and within a unit or two in the last place of COT over ten
 // thousand angles (where the C library's tangent is not the exactly rounded one).
-TEST(SqlTranscendental, CotangentIsFirebirdsCot)
+TEST(SqlTranscendental, CotangentIsTheReciprocalOfTheTangent)
 {
     expect_values({
         {"F_COT_RAD(pi() / 4)", "1.0000000000000002"},
