@@ -141,7 +141,11 @@ constexpr Double2 kExp2Table[64] = {
     {0x1.f50765b6e4540p+0, 0x1.9d3e12dd8a18bp-54},
     {0x1.fa7c1819e90d8p+0, 0x1.74853f3a5931ep-55},
 };
-struct LogEntry { double c; double hi; double lo; };
+struct LogEntry {
+    double c;
+    double hi;
+    double lo;
+};
 constexpr LogEntry kLogTable[256] = {
     {0x1.0000000000000p+0, 0.0, 0.0},
     {0x1.fd04794a10e6ap-1, 0x1.7ee11ebd82ec4p-8, 0x1.3c2d23a074505p-63},
@@ -433,10 +437,9 @@ constexpr Double2 kFifth = {0x1.999999999999ap-3, -0x1.999999999999ap-57};
 constexpr Double2 kSixth = {0x1.5555555555555p-3, 0x1.5555555555555p-57};
 constexpr Double2 kSeventh = {0x1.2492492492492p-3, 0x1.2492492492492p-57};
 
-// Relative error bounds of the fast evaluations, with a wide margin over the largest
-// error measured against the double-double ones.
-constexpr double kExpFastError = 0x1p-62;
-constexpr double kLogFastError = 0x1p-62;
+// The error bound of the fast exponential, relative, with a margin of 2^3.5 over the
+// largest error measured against the double-double evaluation over 10^7 arguments.
+constexpr double kExpFastError = 0x1p-63;
 
 // exp(z) = result * 2^scale, |z| < 1400, the result in [1, 2) up to rounding.
 Double2 exp_core(Double2 z, int& scale)
@@ -463,6 +466,29 @@ Double2 exp_core(Double2 z, int& scale)
     const Double2 expm1 = r + (r * r) * s;
     const Double2 t = kExp2Table[j];
     return t + t * expm1;
+}
+
+// exp(z + z_lo) = result * 2^scale to about 2^-66 relative (kExpFastError with its
+// margin), |z| < 1400 and |z_lo| <= ulp(z) / 2; the result in [1, 2) up to rounding.
+Double2 exp_fast(double z, double z_lo, int& scale)
+{
+    const double kd = nearest_integer(z * kInvLn2x64);
+    const int k = static_cast<int>(kd);
+    const int j = k & 63;
+    scale = (k - j) / 64;
+    Double2 r = two_sum(z - kd * kLn2By64[0], -kd * kLn2By64Rest);
+    if (z_lo != 0) r = two_sum(r.hi, r.lo + z_lo);
+    const double rh = r.hi;
+    // expm1(r) = r + r^2 (1/2 + r/3! + ... + r^5/7!) + the low part of r
+    const double poly =
+        rh * rh *
+        (0.5 +
+         rh * (kInvFactorial3.hi +
+               rh * (kInvFactorial4.hi + rh * (kInvFactorial5.hi + rh * (kInvFactorial6 + rh * kInvFactorial7.hi)))));
+    const Double2 t = kExp2Table[j];
+    const Double2 p = two_product(t.hi, rh);
+    const Double2 s = fast_two_sum(t.hi, p.hi);
+    return fast_two_sum(s.hi, s.lo + (p.lo + (t.lo + t.hi * (r.lo + poly) + t.lo * rh)));
 }
 
 // exp(x) for |x| <= 44 as hi + lo, the scale applied (exactly).
@@ -501,7 +527,8 @@ LogReduction reduce_for_log(double x)  // x positive and finite
     return {e, fast_two_sum(p.hi - 1, p.lo), &entry};
 }
 
-// 2^e's log, -log(c) and log1p(r) summed in doubles: about 2^-66 relative.
+// 2^e's log, -log(c) and log1p(r) summed in doubles. Its error (the powers of r in
+// doubles, the tables' and ln2's last parts) is below log_fast_error.
 Double2 log_fast(const LogReduction& x)
 {
     const double rh = x.r.hi;
@@ -511,15 +538,21 @@ Double2 log_fast(const LogReduction& x)
     const double cubic =
         rh * rh * rh *
         (kThird.hi -
-         rh * (0.25 - rh * (kFifth.hi -
-                            rh * (kSixth.hi - rh * (kSeventh.hi - rh * (0.125 - rh * (0x1.c71c71c71c71cp-4 - rh * 0.1)))))));
+         rh * (0.25 - rh * (kFifth.hi - rh * (kSixth.hi - rh * (kSeventh.hi - rh * (0.125 - rh * (0x1.c71c71c71c71cp-4 -
+                                                                                                  rh * 0.1)))))));
     const double e = x.e;
     const Double2 a = fast_two_sum(e * kLn2[0], x.entry->hi);
     const Double2 b = two_sum(a.hi, rh);
     const Double2 c = two_sum(b.hi, -0.5 * square.hi);
-    const double lo =
-        a.lo + b.lo + c.lo + (e * kLn2Rest + x.entry->lo + rl - 0.5 * square.lo - rl * rh + cubic);
+    const double lo = a.lo + b.lo + c.lo + (e * kLn2Rest + x.entry->lo + rl - 0.5 * square.lo - rl * rh + cubic);
     return fast_two_sum(c.hi, lo);
+}
+
+// A bound on log_fast's absolute error, with a margin of 2^3 over the largest error
+// measured against log_accurate over 10^7 arguments.
+double log_fast_error(const LogReduction& x, double log)
+{
+    return std::fabs(x.r.hi) * 0x1p-65 + std::fabs(log) * 0x1p-88;
 }
 
 // The same in double-double: about 2^-104 relative.
@@ -546,8 +579,6 @@ Double2 log_accurate(const LogReduction& x)
     const Double2 powers = fast_two_sum(e * kLn2[0], e * kLn2[1]) + e * kLn2[2];
     return (powers + Double2{x.entry->hi, x.entry->lo}) + log1p;
 }
-
-Double2 log_of(double x) { return log_accurate(reduce_for_log(x)); }
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -604,9 +635,12 @@ bool exact_power(double x, double y, double& result)
     }
     if (mantissa == 1) {  // 2^(e y)
         const double p = e * y;
-        if (p >= 1024) result = kInfinity;
-        else if (p <= -1075) result = 0;  // 2^-1075 is a tie and goes to even, zero
-        else result = scale_round({1, 0}, static_cast<int>(p));
+        if (p >= 1024)
+            result = kInfinity;
+        else if (p <= -1075)
+            result = 0;  // 2^-1075 is a tie and goes to even, zero
+        else
+            result = scale_round({1, 0}, static_cast<int>(p));
         return true;
     }
     if (!(y > 0 && y <= 34)) return false;  // 3^35 has more than 54 bits
@@ -628,23 +662,73 @@ bool exact_power(double x, double y, double& result)
 // x^y for x positive and finite, y finite and not 0; negative when the sign says so.
 double positive_power(double x, double y, bool negative)
 {
-    if (std::fabs(y) > 0x1p900) return (x < 1) == (y > 0) ? (negative ? -0.0 : 0.0) : (negative ? -kInfinity : kInfinity);
+    const double overflow = negative ? -kInfinity : kInfinity;
+    const double underflow = negative ? -0.0 : 0.0;
+    if (std::fabs(y) > 0x1p900) return (x < 1) == (y > 0) ? underflow : overflow;
+    const LogReduction reduced = reduce_for_log(x);
+    Double2 l = log_fast(reduced);
+    const double product = y * l.hi;
+    if (product > 1500) return overflow;
+    if (product < -1500) return underflow;
+    if (std::fabs(product) < 0x1p-60) return negative ? -1.0 : 1.0;
+    // y log(x) as hi + lo: the product of y and the leading part is exact
+    Double2 p = two_product(y, l.hi);
+    Double2 z = fast_two_sum(p.hi, p.lo + y * l.lo);
+    if (z.hi > 710) return overflow;
+    if (z.hi < -746) return underflow;
+    int scale;
+    Double2 v = exp_fast(z.hi, z.lo, scale);
+    // the logarithm's error times y is an absolute one of z, so a relative one of v
+    const double err =
+        v.hi * (kExpFastError + std::fabs(y) * log_fast_error(reduced, l.hi) + std::fabs(z.hi) * 0x1p-100);
+    if (negative) v = -v;
+    if (scale >= -1021 && rounds_surely(v.hi, v.lo, err)) return scale_round(v, scale);
     double exact;
     if (exact_power(x, y, exact)) return negative ? -exact : exact;
-    const Double2 l = log_of(x);
-    const double product = y * l.hi;
-    if (product > 1500) return negative ? -kInfinity : kInfinity;
-    if (product < -1500) return negative ? -0.0 : 0.0;
-    if (std::fabs(product) < 0x1p-60) return negative ? -1.0 : 1.0;
-    const Double2 p = two_product(y, l.hi);
-    const Double2 z = fast_two_sum(p.hi, p.lo + y * l.lo);
-    if (z.hi > 710) return negative ? -kInfinity : kInfinity;
-    if (z.hi < -746) return negative ? -0.0 : 0.0;
-    int scale;
-    Double2 v = exp_core(z, scale);
+    l = log_accurate(reduced);
+    p = two_product(y, l.hi);
+    z = fast_two_sum(p.hi, p.lo + y * l.lo);
+    v = exp_core(z, scale);
     if (negative) v = -v;
     return scale_round(v, scale);
 }
+
+// 1/v as hi + lo, to about 2^-100 relative.
+Double2 reciprocal(Double2 v)
+{
+    const double q = 1 / v.hi;
+    const Double2 p = two_product(v.hi, q);
+    return fast_two_sum(q, (((1 - p.hi) - p.lo) - v.lo * q) * q);
+}
+
+// exp(a) as hi + lo for |a| <= 44, to about 2^-66 relative.
+Double2 exp_fast_scaled(double a)
+{
+    int scale;
+    const Double2 e = exp_fast(a, 0, scale);
+    const double f = power_of_two(scale);
+    return {e.hi * f, e.lo * f};
+}
+
+// a + a^3 (c + tail) for |a| < 1/8 and t = a^2 exactly, to about 2^-70 relative.
+Double2 add_cubic(double a, Double2 t, Double2 c, double tail)
+{
+    const Double2 cube = two_product(a, t.hi);
+    const Double2 p = two_product(cube.hi, c.hi);
+    const Double2 s = fast_two_sum(a, p.hi);
+    return fast_two_sum(s.hi, s.lo + (p.lo + cube.hi * (c.lo + tail) + (cube.lo + a * t.lo) * c.hi));
+}
+
+// Coefficients of tanh(a) = a + a^3 (c0 + c1 a^2 + c2 a^4 + ...), from mpmath's series.
+constexpr Double2 kTanh0 = {-0x1.5555555555555p-2, -0x1.5555555555555p-56};
+constexpr double kTanh[9] = {0x1.1111111111111p-3,  -0x1.ba1ba1ba1ba1cp-5,  0x1.664f4882c10fap-6,
+                             -0x1.226e355e6c23dp-7, 0x1.d6d3d0e157de0p-9,   -0x1.7da36452b75e3p-10,
+                             0x1.3558248036744p-11, -0x1.f57d7734d1664p-13, 0x1.967e18afcafadp-14};
+
+// Bounds for the fast hyperbolic evaluations: e^a's error grows by up to coth(a) <= 8
+// in e^a - e^-a and by up to 8 in 1 - 2/(e^2a + 1), for a >= 1/8.
+constexpr double kSeriesFastError = 0x1p-64;
+constexpr double kDifferenceFastError = 0x1p-58;
 
 }  // namespace
 
@@ -653,24 +737,10 @@ double exp(double x)
     if (std::isnan(x)) return x + x;
     if (x > 710) return kInfinity;
     if (x < -746) return 0;
-    const double kd = nearest_integer(x * kInvLn2x64);
-    const int k = static_cast<int>(kd);
-    const int j = k & 63;
-    const int scale = (k - j) / 64;
-    const Double2 r = two_sum(x - kd * kLn2By64[0], -kd * kLn2By64Rest);
-    const double rh = r.hi;
-    const double poly =
-        rh * rh *
-        (0.5 + rh * (kInvFactorial3.hi +
-                     rh * (kInvFactorial4.hi + rh * (kInvFactorial5.hi + rh * (kInvFactorial6 + rh * kInvFactorial7.hi)))));
-    const Double2 t = kExp2Table[j];
-    const Double2 p = two_product(t.hi, rh);
-    const Double2 s = fast_two_sum(t.hi, p.hi);
-    const Double2 v = fast_two_sum(s.hi, s.lo + (p.lo + (t.lo + t.hi * (r.lo + poly) + t.lo * rh)));
+    int scale;
+    const Double2 v = exp_fast(x, 0, scale);
     if (scale >= -1021 && rounds_surely(v.hi, v.lo, v.hi * kExpFastError)) return scale_round(v, scale);
-    int accurate_scale;
-    const Double2 e = exp_core({x, 0}, accurate_scale);
-    return scale_round(e, accurate_scale);
+    return scale_round(exp_core({x, 0}, scale), scale);
 }
 
 double log(double x)
@@ -681,7 +751,7 @@ double log(double x)
     if (x == kInfinity) return x;
     const LogReduction reduced = reduce_for_log(x);
     const Double2 v = log_fast(reduced);
-    if (rounds_surely(v.hi, v.lo, std::fabs(v.hi) * kLogFastError)) return v.hi + v.lo;
+    if (rounds_surely(v.hi, v.lo, log_fast_error(reduced, v.hi))) return v.hi + v.lo;
     return dd::to_double(log_accurate(reduced));
 }
 
@@ -692,8 +762,9 @@ double log10(double x)
     if (x < 0) return kNaN;
     if (x == kInfinity) return x;
     const LogReduction reduced = reduce_for_log(x);
-    const Double2 v = log_fast(reduced) * kInvLn10;
-    if (rounds_surely(v.hi, v.lo, std::fabs(v.hi) * kLogFastError)) return v.hi + v.lo;
+    const Double2 l = log_fast(reduced);
+    const Double2 v = l * kInvLn10;
+    if (rounds_surely(v.hi, v.lo, log_fast_error(reduced, l.hi) * 0.5 + std::fabs(v.hi) * 0x1p-100)) return v.hi + v.lo;
     return dd::to_double(log_accurate(reduced) * kInvLn10);
 }
 
@@ -728,18 +799,27 @@ double sinh(double x)
     const double a = std::fabs(x);
     if (!(a < 711)) return x + x;  // NaN, or infinite (as are the finite ones from 710.48)
     if (a < 0x1p-26) return x;
-    Double2 s;
-    if (a < 0.125) {
-        s = sinh_series(a);
-    } else if (a > 40) {
+    if (a > 40) {  // e^-a is below e^a's last place
         int scale;
-        const Double2 e = exp_core({a, 0}, scale);
+        Double2 e = exp_fast(a, 0, scale);
+        if (!rounds_surely(e.hi, e.lo, e.hi * kExpFastError)) e = exp_core({a, 0}, scale);
         return std::copysign(scale_round(e, scale - 1), x);
-    } else {
-        const Double2 e = exp_small(a);
-        s = (e - Double2{1, 0} / e) * 0.5;
     }
-    return std::copysign(dd::to_double(s), x);
+    if (a < 0.125) {
+        const Double2 t = two_product(a, a);
+        const double tail =
+            t.hi * (kInvFactorial5.hi +
+                    t.hi * (kInvFactorial7.hi +
+                            t.hi * (kInvFactorial9.hi + t.hi * (kInvFactorial11 + t.hi * kInvFactorial13))));
+        const Double2 s = add_cubic(a, t, kInvFactorial3, tail);
+        if (rounds_surely(s.hi, s.lo, s.hi * kSeriesFastError)) return std::copysign(s.hi + s.lo, x);
+        return std::copysign(dd::to_double(sinh_series(a)), x);
+    }
+    const Double2 e = exp_fast_scaled(a);
+    const Double2 s = (e - reciprocal(e)) * 0.5;
+    if (rounds_surely(s.hi, s.lo, s.hi * kDifferenceFastError)) return std::copysign(s.hi + s.lo, x);
+    const Double2 accurate = exp_small(a);
+    return std::copysign(dd::to_double((accurate - reciprocal(accurate)) * 0.5), x);
 }
 
 double cosh(double x)
@@ -750,11 +830,15 @@ double cosh(double x)
     if (a < 0x1p-26) return 1;
     if (a > 40) {
         int scale;
-        const Double2 e = exp_core({a, 0}, scale);
+        Double2 e = exp_fast(a, 0, scale);
+        if (!rounds_surely(e.hi, e.lo, e.hi * kExpFastError)) e = exp_core({a, 0}, scale);
         return scale_round(e, scale - 1);
     }
-    const Double2 e = exp_small(a);
-    return dd::to_double((e + Double2{1, 0} / e) * 0.5);
+    const Double2 e = exp_fast_scaled(a);
+    const Double2 c = (e + reciprocal(e)) * 0.5;
+    if (rounds_surely(c.hi, c.lo, c.hi * kExpFastError)) return c.hi + c.lo;
+    const Double2 accurate = exp_small(a);
+    return dd::to_double((accurate + reciprocal(accurate)) * 0.5);
 }
 
 double tanh(double x)
@@ -763,14 +847,22 @@ double tanh(double x)
     if (std::isnan(x)) return x + x;
     if (a > 22) return std::copysign(1.0, x);
     if (a < 0x1p-27) return x;
-    Double2 t;
     if (a < 0.125) {
-        const Double2 s = sinh_series(a);
-        t = s / (exp_small(a) - s);
-    } else {
-        const Double2 e = exp_small(2 * a);
-        t = (e - 1.0) / (e + 1.0);
+        const Double2 t = two_product(a, a);
+        double tail = kTanh[8];
+        for (int i = 7; i >= 0; --i) tail = tail * t.hi + kTanh[i];
+        const Double2 s = add_cubic(a, t, kTanh0, tail * t.hi);
+        if (rounds_surely(s.hi, s.lo, s.hi * kSeriesFastError)) return std::copysign(s.hi + s.lo, x);
+        const Double2 series = sinh_series(a);
+        return std::copysign(dd::to_double(series / (exp_small(a) - series)), x);
     }
+    // 1 - 2 / (e^2a + 1)
+    const Double2 e = exp_fast_scaled(2 * a);
+    Double2 q = reciprocal(e + 1.0);
+    Double2 t = Double2{1, 0} - Double2{2 * q.hi, 2 * q.lo};
+    if (rounds_surely(t.hi, t.lo, t.hi * kDifferenceFastError)) return std::copysign(t.hi + t.lo, x);
+    q = reciprocal(exp_small(2 * a) + 1.0);
+    t = Double2{1, 0} - Double2{2 * q.hi, 2 * q.lo};
     return std::copysign(dd::to_double(t), x);
 }
 
