@@ -72,6 +72,16 @@ double scale_round(Double2 v, int scale)
     return rounded;
 }
 
+// 1 + s rounded once, for |s| < 2^-20 given as hi + lo: where 1 + s.hi alone is halfway
+// between two doubles, s.lo decides (the sum of the two parts would lose it).
+double one_plus(Double2 s)
+{
+    const Double2 sum = fast_two_sum(1, s.hi);
+    double rest = sum.lo + s.lo;
+    if (rest == sum.lo && s.lo != 0) rest = sum.lo + std::copysign(std::fabs(sum.lo) * 0x1p-52, s.lo);
+    return sum.hi + rest;
+}
+
 // Is the rounding of hi + lo certain when the value is known only to within err?
 bool rounds_surely(double hi, double lo, double err) { return hi + (lo + err) == hi + (lo - err); }
 
@@ -664,6 +674,7 @@ double positive_power(double x, double y, bool negative)
 {
     const double overflow = negative ? -kInfinity : kInfinity;
     const double underflow = negative ? -0.0 : 0.0;
+    if (x == 1) return negative ? -1.0 : 1.0;
     if (std::fabs(y) > 0x1p900) return (x < 1) == (y > 0) ? underflow : overflow;
     const LogReduction reduced = reduce_for_log(x);
     Double2 l = log_fast(reduced);
@@ -737,6 +748,7 @@ double exp(double x)
     if (std::isnan(x)) return x + x;
     if (x > 710) return kInfinity;
     if (x < -746) return 0;
+    if (std::fabs(x) < 0x1p-27) return one_plus({x, x * x * (0.5 + x * kInvFactorial3.hi)});
     int scale;
     const Double2 v = exp_fast(x, 0, scale);
     if (scale >= -1021 && rounds_surely(v.hi, v.lo, v.hi * kExpFastError)) return scale_round(v, scale);
@@ -827,7 +839,10 @@ double cosh(double x)
     const double a = std::fabs(x);
     if (std::isnan(x)) return x + x;
     if (!(a < 711)) return kInfinity;
-    if (a < 0x1p-26) return 1;
+    if (a < 0x1p-20) {  // 1 + a^2/2 + a^4/24
+        const Double2 square = two_product(a, a);
+        return one_plus({0.5 * square.hi, 0.5 * square.lo + square.hi * square.hi * kInvFactorial4.hi});
+    }
     if (a > 40) {
         int scale;
         Double2 e = exp_fast(a, 0, scale);
