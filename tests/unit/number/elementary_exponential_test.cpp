@@ -311,13 +311,18 @@ TEST(ElementaryExponential, SameBitsOnEveryPlatform)
         d.fold(el::cosh(uniform(-712, 712) * std::ldexp(1.0, -static_cast<int>(engine() % 12))));
         d.fold(el::tanh(any()));
         d.fold(el::tanh(uniform(-23, 23) * std::ldexp(1.0, -static_cast<int>(engine() % 12))));
-        d.fold(el::pow(any(), any()));
-        const double x = uniform(0, 100);
-        d.fold(el::pow(x, uniform(-750, 710) / el::log(x)));
-        d.fold(el::pow(i % 2 ? near_one() : -x, static_cast<double>(static_cast<int>(engine() % 2001) - 1000)));
-        d.fold(el::pow(uniform(0, 4), uniform(-20, 20)));
+        // arguments drawn one statement at a time: the order of a call's is unspecified
+        const double x = any();
+        const double y = any();
+        d.fold(el::pow(x, y));
+        const double base = uniform(0, 100);
+        d.fold(el::pow(base, uniform(-750, 710) / el::log(base)));
+        const double near = i % 2 ? near_one() : -base;
+        d.fold(el::pow(near, static_cast<double>(static_cast<int>(engine() % 2001) - 1000)));
+        const double small = uniform(0, 4);
+        d.fold(el::pow(small, uniform(-20, 20)));
     }
-    EXPECT_EQ(d.value(), std::uint64_t{0x41d9b9d0bd0bb4d7});
+    EXPECT_EQ(d.value(), std::uint64_t{0x1c9974e9f9fd608c});
 }
 
 }  // namespace
