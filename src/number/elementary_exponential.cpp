@@ -85,6 +85,7 @@ double one_plus(Double2 s)
 // Is the rounding of hi + lo certain when the value is known only to within err?
 bool rounds_surely(double hi, double lo, double err) { return hi + (lo + err) == hi + (lo - err); }
 
+// 2^(j/64) as hi + lo.
 constexpr Double2 kExp2Table[64] = {
     {0x1.0000000000000p+0, 0.0},
     {0x1.02c9a3e778061p+0, -0x1.19083535b085dp-56},
@@ -151,6 +152,9 @@ constexpr Double2 kExp2Table[64] = {
     {0x1.f50765b6e4540p+0, 0x1.9d3e12dd8a18bp-54},
     {0x1.fa7c1819e90d8p+0, 0x1.74853f3a5931ep-55},
 };
+// For each interval of 2^-8 of the mantissa in [1, 2) (halved from i = 106 on, past
+// sqrt(2)): c near the reciprocal of its centre, and -log(c) as hi + lo. c is 1 for the
+// two intervals next to 1, where log(x) = log1p(x - 1) keeps its full relative precision.
 struct LogEntry {
     double c;
     double hi;
@@ -426,7 +430,7 @@ constexpr double kLn2[3] = {0x1.62e42fefa3800p-1, 0x1.ef35793c76000p-45, 0x1.cc0
 constexpr double kLn2Rest = 0x1.ef35793c76730p-45;
 constexpr Double2 kInvLn10 = {0x1.bcb7b1526e50ep-2, 0x1.95355baaafad3p-57};
 
-// 1/n! for n = 3, 5, 7, 9 as hi + lo, and for the higher terms as doubles.
+// 1/n! for n = 3, 4, 5, 7, 9 as hi + lo, and for the higher terms as doubles.
 constexpr Double2 kInvFactorial3 = {0x1.5555555555555p-3, 0x1.5555555555555p-57};
 constexpr Double2 kInvFactorial4 = {0x1.5555555555555p-5, 0x1.5555555555555p-59};
 constexpr Double2 kInvFactorial5 = {0x1.1111111111111p-7, 0x1.1111111111111p-63};
@@ -625,10 +629,13 @@ bool exact_power(double x, double y, double& result)
 {
     for (int roots = 0; !is_integer(y); ++roots) {
         if (roots == 6) return false;
-        const double root = std::sqrt(x);
+        // scaled by 2^600 where the exact square's low part would fall below the normal range
+        const bool tiny = x < 0x1p-900;
+        const double scaled = tiny ? x * 0x1p600 : x;
+        const double root = std::sqrt(scaled);
         const Double2 square = two_product(root, root);
-        if (square.hi != x || square.lo != 0) return false;
-        x = root;
+        if (square.hi != scaled || square.lo != 0) return false;
+        x = tiny ? root * 0x1p-300 : root;
         y *= 2;
     }
     std::uint64_t b = bits_of(x);

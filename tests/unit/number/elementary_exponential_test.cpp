@@ -209,6 +209,7 @@ TEST(ElementaryExponential, PowerSpecialArguments)
         {0.5, 1074, kTiny},
         {0x1p-537, 2, kTiny},
         {kTiny, 0.5, 0x1p-537},
+        {0x1.2p-1069, 0.5, 0x1.8p-535},  // a subnormal perfect square
         {kTiny, -1, kInf},
         {kMax, -1, 0x1p-1024},
         // exact results, and exact ties between two doubles (3^34 has 54 bits)
