@@ -759,7 +759,8 @@ double exp(double x)
     int scale;
     const Double2 v = exp_fast(x, 0, scale);
     if (scale >= -1021 && rounds_surely(v.hi, v.lo, v.hi * kExpFastError)) return scale_round(v, scale);
-    return scale_round(exp_core({x, 0}, scale), scale);
+    const Double2 accurate = exp_core({x, 0}, scale);
+    return scale_round(accurate, scale);
 }
 
 double log(double x)
