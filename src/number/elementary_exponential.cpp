@@ -838,7 +838,8 @@ double pow(double x, double y)
 double sinh(double x)
 {
     const double a = std::fabs(x);
-    if (!(a < 711)) return x + x;  // NaN, or infinite (as are the finite ones from 710.48)
+    if (std::isnan(x)) return x + x;
+    if (!(a < 711)) return std::copysign(kInfinity, x);  // as from 710.48 on
     if (a < 0x1p-26) return x;
     if (a > 40) {  // e^-a is below e^a's last place
         int scale;

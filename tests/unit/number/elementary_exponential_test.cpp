@@ -111,6 +111,8 @@ TEST(ElementaryExponential, SpecialArguments)
         {"sinh", el::sinh, 40, 0x1.a220d397972ebp+56},
         {"sinh", el::sinh, 0x1.633ce8fb9f87dp+9, 0x1.ffffffffffd3bp+1023},  // the last finite one
         {"sinh", el::sinh, -0x1.633ce8fb9f87ep+9, -kInf},
+        {"sinh", el::sinh, 1000, kInf},
+        {"sinh", el::sinh, -1e300, -kInf},
         {"cosh", el::cosh, 0.0, 1},
         {"cosh", el::cosh, -0.0, 1},
         {"cosh", el::cosh, kInf, kInf},
@@ -123,6 +125,7 @@ TEST(ElementaryExponential, SpecialArguments)
         {"cosh", el::cosh, -3.5, 0x1.092a4a33c887bp+4},
         {"cosh", el::cosh, -0x1.633ce8fb9f87dp+9, 0x1.ffffffffffd3bp+1023},
         {"cosh", el::cosh, 0x1.633ce8fb9f87ep+9, kInf},
+        {"cosh", el::cosh, -1e300, kInf},
         {"tanh", el::tanh, 0.0, 0.0},
         {"tanh", el::tanh, -0.0, -0.0},
         {"tanh", el::tanh, kInf, 1},
@@ -323,7 +326,7 @@ TEST(ElementaryExponential, SameBitsOnEveryPlatform)
         const double small = uniform(0, 4);
         d.fold(el::pow(small, uniform(-20, 20)));
     }
-    EXPECT_EQ(d.value(), std::uint64_t{0x1c9974e9f9fd608c});
+    EXPECT_EQ(d.value(), std::uint64_t{0x6892b353f6192685});
 }
 
 }  // namespace
