@@ -708,8 +708,8 @@ double positive_power(double x, double y, bool negative)
     if (product > 1500) return overflow;
     if (product < -1500) return underflow;
     if (std::fabs(product) < 0x1p-60) return negative ? -1.0 : 1.0;
-    // y log(x) as hi + lo: the product of y and the leading part is exact
-    Double2 p = two_product(y, l.hi);
+    // y log(x) as hi + lo, to 2^-104 relative
+    Double2 p = product_parts(y, l.hi);
     Double2 z = fast_two_sum(p.hi, p.lo + y * l.lo);
     if (z.hi > 710) return overflow;
     if (z.hi < -746) return underflow;
