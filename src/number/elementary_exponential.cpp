@@ -740,6 +740,24 @@ Double2 reciprocal(Double2 v)
 
 Double2 half(Double2 v) { return {0.5 * v.hi, 0.5 * v.lo}; }
 
+// sinh, cosh and tanh from e = e^a (e^2a for tanh).
+Double2 sinh_of_exp(Double2 e) { return half(e - reciprocal(e)); }
+Double2 cosh_of_exp(Double2 e) { return half(e + reciprocal(e)); }
+Double2 tanh_of_exp(Double2 e2)
+{
+    const Double2 q = reciprocal(e2 + 1.0);
+    return Double2{1, 0} - Double2{2 * q.hi, 2 * q.lo};  // 1 - 2 / (e^2a + 1)
+}
+
+// e^a / 2 for a > 40, where e^-a / 2 lies below its last place.
+double half_exp(double a)
+{
+    int scale;
+    Double2 e = exp_fast(a, 0, scale);
+    if (!rounds_surely(e.hi, e.lo, e.hi * kExpFastError)) e = exp_core({a, 0}, scale);
+    return scale_round(e, scale - 1);
+}
+
 // exp(a) as hi + lo for |a| <= 44, to about 2^-66 relative.
 Double2 exp_fast_scaled(double a)
 {
@@ -841,12 +859,7 @@ double sinh(double x)
     if (std::isnan(x)) return x + x;
     if (!(a < 711)) return std::copysign(kInfinity, x);  // as from 710.48 on
     if (a < 0x1p-26) return x;
-    if (a > 40) {  // e^-a is below e^a's last place
-        int scale;
-        Double2 e = exp_fast(a, 0, scale);
-        if (!rounds_surely(e.hi, e.lo, e.hi * kExpFastError)) e = exp_core({a, 0}, scale);
-        return std::copysign(scale_round(e, scale - 1), x);
-    }
+    if (a > 40) return std::copysign(half_exp(a), x);
     if (a < 0.125) {
         const Double2 t = two_product(a, a);
         const double tail =
@@ -857,11 +870,9 @@ double sinh(double x)
         if (rounds_surely(s.hi, s.lo, s.hi * kSeriesFastError)) return std::copysign(s.hi + s.lo, x);
         return std::copysign(dd::to_double(sinh_series(a)), x);
     }
-    const Double2 e = exp_fast_scaled(a);
-    const Double2 s = half(e - reciprocal(e));
+    const Double2 s = sinh_of_exp(exp_fast_scaled(a));
     if (rounds_surely(s.hi, s.lo, s.hi * kDifferenceFastError)) return std::copysign(s.hi + s.lo, x);
-    const Double2 accurate = exp_small(a);
-    return std::copysign(dd::to_double(half(accurate - reciprocal(accurate))), x);
+    return std::copysign(dd::to_double(sinh_of_exp(exp_small(a))), x);
 }
 
 double cosh(double x)
@@ -873,17 +884,10 @@ double cosh(double x)
         const Double2 square = two_product(a, a);
         return one_plus({0.5 * square.hi, 0.5 * square.lo + square.hi * square.hi * kInvFactorial4.hi});
     }
-    if (a > 40) {
-        int scale;
-        Double2 e = exp_fast(a, 0, scale);
-        if (!rounds_surely(e.hi, e.lo, e.hi * kExpFastError)) e = exp_core({a, 0}, scale);
-        return scale_round(e, scale - 1);
-    }
-    const Double2 e = exp_fast_scaled(a);
-    const Double2 c = half(e + reciprocal(e));
+    if (a > 40) return half_exp(a);
+    const Double2 c = cosh_of_exp(exp_fast_scaled(a));
     if (rounds_surely(c.hi, c.lo, c.hi * kExpFastError)) return c.hi + c.lo;
-    const Double2 accurate = exp_small(a);
-    return dd::to_double(half(accurate + reciprocal(accurate)));
+    return dd::to_double(cosh_of_exp(exp_small(a)));
 }
 
 double tanh(double x)
@@ -901,14 +905,9 @@ double tanh(double x)
         const Double2 series = sinh_series(a);
         return std::copysign(dd::to_double(series / (exp_small(a) - series)), x);
     }
-    // 1 - 2 / (e^2a + 1)
-    const Double2 e = exp_fast_scaled(2 * a);
-    Double2 q = reciprocal(e + 1.0);
-    Double2 t = Double2{1, 0} - Double2{2 * q.hi, 2 * q.lo};
+    const Double2 t = tanh_of_exp(exp_fast_scaled(2 * a));
     if (rounds_surely(t.hi, t.lo, t.hi * kDifferenceFastError)) return std::copysign(t.hi + t.lo, x);
-    q = reciprocal(exp_small(2 * a) + 1.0);
-    t = Double2{1, 0} - Double2{2 * q.hi, 2 * q.lo};
-    return std::copysign(dd::to_double(t), x);
+    return std::copysign(dd::to_double(tanh_of_exp(exp_small(2 * a))), x);
 }
 
 }  // namespace talvo::elementary
