@@ -2,7 +2,10 @@
 //
 // Each function first tries a fast evaluation in doubles carrying about 64 bits, whose
 // error bound decides whether its rounding is certain; when it is not, an evaluation in
-// double-double arithmetic (relative error below about 2^-100) gives the result. The
+// double-double arithmetic (relative error below about 2^-100) gives the result. pow's
+// is exp(y log(x)) with log(x) to about 2^-104 relative, so its error grows with
+// |y log(x)| to about 2^-94 near overflow and underflow; its exact results and exact ties
+// (3^34, 81^8.5, 2^-1075) are found and rounded apart. The
 // tables below were printed once by mpmath at 300 bits (2^(j/64), and for each of 256
 // intervals of the mantissa a point c near its reciprocal with -log(c)).
 #include "number/elementary.h"
