@@ -737,15 +737,15 @@ double positive_power(double x, double y, bool negative)
 Double2 reciprocal(Double2 v)
 {
     const double q = 1 / v.hi;
-    const Double2 p = product_parts(v.hi, q);
+    const Double2 p = two_product(v.hi, q);
     return fast_two_sum(q, (((1 - p.hi) - p.lo) - v.lo * q) * q);
 }
 
 Double2 half(Double2 v) { return {0.5 * v.hi, 0.5 * v.lo}; }
 
-// sinh, cosh and tanh from e = e^a (e^2a for tanh).
-Double2 sinh_of_exp(Double2 e) { return half(e - reciprocal(e)); }
-Double2 cosh_of_exp(Double2 e) { return half(e + reciprocal(e)); }
+// sinh, cosh and tanh from e = e^a and its reciprocal (e2 = e^2a for tanh).
+Double2 sinh_of_exp(Double2 e, Double2 reciprocal) { return half(e - reciprocal); }
+Double2 cosh_of_exp(Double2 e, Double2 reciprocal) { return half(e + reciprocal); }
 Double2 tanh_of_exp(Double2 e2)
 {
     const Double2 q = reciprocal(e2 + 1.0);
@@ -761,7 +761,7 @@ double half_exp(double a)
     return scale_round(e, scale - 1);
 }
 
-// exp(a) as hi + lo for |a| <= 44, to about 2^-66 relative.
+// exp(a) as hi + lo for |a| <= 44, to about 2^-66 relative (kExpFastError).
 Double2 exp_fast_scaled(double a)
 {
     int scale;
@@ -785,10 +785,8 @@ constexpr double kTanh[9] = {0x1.1111111111111p-3,  -0x1.ba1ba1ba1ba1cp-5,  0x1.
                              -0x1.226e355e6c23dp-7, 0x1.d6d3d0e157de0p-9,   -0x1.7da36452b75e3p-10,
                              0x1.3558248036744p-11, -0x1.f57d7734d1664p-13, 0x1.967e18afcafadp-14};
 
-// Bounds for the fast hyperbolic evaluations: e^a's error grows by up to coth(a) <= 8
-// in e^a - e^-a and by up to 8 in 1 - 2/(e^2a + 1), for a >= 1/8.
+// The relative error bound of the fast series for sinh and tanh below 1/8.
 constexpr double kSeriesFastError = 0x1p-64;
-constexpr double kDifferenceFastError = 0x1p-58;
 
 }  // namespace
 
@@ -873,9 +871,11 @@ double sinh(double x)
         if (rounds_surely(s.hi, s.lo, s.hi * kSeriesFastError)) return std::copysign(s.hi + s.lo, x);
         return std::copysign(dd::to_double(sinh_series(a)), x);
     }
-    const Double2 s = sinh_of_exp(exp_fast_scaled(a));
-    if (rounds_surely(s.hi, s.lo, s.hi * kDifferenceFastError)) return std::copysign(s.hi + s.lo, x);
-    return std::copysign(dd::to_double(sinh_of_exp(exp_small(a))), x);
+    // e^a's and e^-a's relative errors d give (e^a + e^-a) d / 2 < (sinh(a) + 1) d
+    const Double2 s = sinh_of_exp(exp_fast_scaled(a), exp_fast_scaled(-a));
+    if (rounds_surely(s.hi, s.lo, (s.hi + 1) * kExpFastError)) return std::copysign(s.hi + s.lo, x);
+    const Double2 e = exp_small(a);
+    return std::copysign(dd::to_double(sinh_of_exp(e, reciprocal(e))), x);
 }
 
 double cosh(double x)
@@ -888,9 +888,10 @@ double cosh(double x)
         return one_plus({0.5 * square.hi, 0.5 * square.lo + square.hi * square.hi * kInvFactorial4.hi});
     }
     if (a > 40) return half_exp(a);
-    const Double2 c = cosh_of_exp(exp_fast_scaled(a));
+    const Double2 c = cosh_of_exp(exp_fast_scaled(a), exp_fast_scaled(-a));
     if (rounds_surely(c.hi, c.lo, c.hi * kExpFastError)) return c.hi + c.lo;
-    return dd::to_double(cosh_of_exp(exp_small(a)));
+    const Double2 e = exp_small(a);
+    return dd::to_double(cosh_of_exp(e, reciprocal(e)));
 }
 
 double tanh(double x)
@@ -908,8 +909,9 @@ double tanh(double x)
         const Double2 series = sinh_series(a);
         return std::copysign(dd::to_double(series / (exp_small(a) - series)), x);
     }
+    // e^2a's relative error d gives below 2 d / (e^2a + 1) = (1 - tanh(a)) d
     const Double2 t = tanh_of_exp(exp_fast_scaled(2 * a));
-    if (rounds_surely(t.hi, t.lo, t.hi * kDifferenceFastError)) return std::copysign(t.hi + t.lo, x);
+    if (rounds_surely(t.hi, t.lo, (1 - t.hi) * kExpFastError + t.hi * 0x1p-100)) return std::copysign(t.hi + t.lo, x);
     return std::copysign(dd::to_double(tanh_of_exp(exp_small(2 * a))), x);
 }
 
