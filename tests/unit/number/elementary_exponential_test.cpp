@@ -1,6 +1,6 @@
 // talvo's exponential, logarithms, power and hyperbolic functions: special arguments as
 // C99's Annex F gives them, arguments whose results lie very close to a rounding boundary
-// (the correctly rounded results from mpmath at 300 bits), and a digest of many results
+// (the correctly rounded results from mpmath at 200 bits and more), and a digest of many results
 // that every platform must reproduce to the bit.
 #include "number/elementary.h"
 
@@ -227,8 +227,8 @@ TEST(ElementaryExponential, PowerSpecialArguments)
     for (const auto& c : cases) expect_power(c);
 }
 
-// Arguments whose exact results lie within 2^-13 to 2^-54 of an ulp of halfway between
-// two doubles, found by mpmath among random ones.
+// Arguments whose exact results lie closer than 2^-13 ulp (down to 2^-54 ulp) to halfway
+// between two doubles, found by mpmath among random ones.
 TEST(ElementaryExponential, HardArguments)
 {
     const UnaryCase cases[] = {
