@@ -93,6 +93,24 @@ BENCHMARK_CAPTURE(
 BENCHMARK_CAPTURE(unary, atan_talvo, elementary::atan, -10.0, 10.0);
 BENCHMARK_CAPTURE(
     unary, atan_libm, +[](double x) { return std::atan(x); }, -10.0, 10.0);
+BENCHMARK_CAPTURE(unary, exp_talvo, elementary::exp, -700.0, 700.0);
+BENCHMARK_CAPTURE(
+    unary, exp_libm, +[](double x) { return std::exp(x); }, -700.0, 700.0);
+BENCHMARK_CAPTURE(unary, log_talvo, elementary::log, 1e-3, 1e6);
+BENCHMARK_CAPTURE(
+    unary, log_libm, +[](double x) { return std::log(x); }, 1e-3, 1e6);
+BENCHMARK_CAPTURE(unary, log10_talvo, elementary::log10, 1e-3, 1e6);
+BENCHMARK_CAPTURE(
+    unary, log10_libm, +[](double x) { return std::log10(x); }, 1e-3, 1e6);
+BENCHMARK_CAPTURE(unary, sinh_talvo, elementary::sinh, -20.0, 20.0);
+BENCHMARK_CAPTURE(
+    unary, sinh_libm, +[](double x) { return std::sinh(x); }, -20.0, 20.0);
+BENCHMARK_CAPTURE(unary, cosh_talvo, elementary::cosh, -20.0, 20.0);
+BENCHMARK_CAPTURE(
+    unary, cosh_libm, +[](double x) { return std::cosh(x); }, -20.0, 20.0);
+BENCHMARK_CAPTURE(unary, tanh_talvo, elementary::tanh, -5.0, 5.0);
+BENCHMARK_CAPTURE(
+    unary, tanh_libm, +[](double x) { return std::tanh(x); }, -5.0, 5.0);
 
 using Binary = double (*)(double, double);
 void binary(benchmark::State& state, Binary fn)
@@ -107,5 +125,8 @@ BENCHMARK_CAPTURE(
     binary, atan2_talvo, +[](double a, double b) { return elementary::atan2(a - 50, b); });
 BENCHMARK_CAPTURE(
     binary, atan2_libm, +[](double a, double b) { return std::atan2(a - 50, b); });
+BENCHMARK_CAPTURE(binary, pow_talvo, elementary::pow);
+BENCHMARK_CAPTURE(
+    binary, pow_libm, +[](double x, double y) { return std::pow(x, y); });
 
 }  // namespace

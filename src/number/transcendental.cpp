@@ -17,72 +17,51 @@ double reciprocal(double v) { return 1 / v; }
 
 bool within_unit(double x) { return !(x < -1 || x > 1); }
 
-// The area functions: extended arithmetic around the library's double ln and sqrt.
+// The area functions: extended arithmetic around talvo's double ln and sqrt.
 // ln(x + sqrt(x^2 + 1)) and ln(x + sqrt(x^2 - 1)); the sums are rounded to double for sqrt and ln.
 double area_sinh(double x)
 {
     const extended e = x;
-    return std::log(round_to_double(e + std::sqrt(round_to_double(e * x + 1))));
+    return elementary::log(round_to_double(e + std::sqrt(round_to_double(e * x + 1))));
 }
 double area_cosh(double x)
 {
     const extended e = x;
-    return std::log(round_to_double(e + std::sqrt(round_to_double(e * x - 1))));
+    return elementary::log(round_to_double(e + std::sqrt(round_to_double(e * x - 1))));
 }
 // ln((1 + x) / (1 - x)) / 2 and ln((x + 1) / (x - 1)) / 2, the quotient rounded to double for ln.
 double area_tanh(double x)
 {
     const extended e = x;
-    return round_to_double(0.5 * extended(std::log(round_to_double((1 + e) / (1 - e)))));
+    return round_to_double(0.5 * extended(elementary::log(round_to_double((1 + e) / (1 - e)))));
 }
 double area_coth(double x)
 {
     const extended e = x;
-    return round_to_double(0.5 * extended(std::log(round_to_double((e + 1) / (e - 1)))));
+    return round_to_double(0.5 * extended(elementary::log(round_to_double((e + 1) / (e - 1)))));
 }
 
 }  // namespace
 
-TALVO_EXPORT double* f_exp(const double* x)
-{
-    return call([](double v) { return std::exp(v); }, x);
-}
-TALVO_EXPORT double* f_power(const double* x, const double* y)
-{
-    return call([](double a, double b) { return std::pow(a, b); }, x, y);
-}
-TALVO_EXPORT double* f_ln(const double* x)
-{
-    return call([](double v) { return std::log(v); }, x);
-}
-TALVO_EXPORT double* f_log10(const double* x)
-{
-    return call([](double v) { return std::log10(v); }, x);
-}
+TALVO_EXPORT double* f_exp(const double* x) { return call(elementary::exp, x); }
+TALVO_EXPORT double* f_power(const double* x, const double* y) { return call(elementary::pow, x, y); }
+TALVO_EXPORT double* f_ln(const double* x) { return call(elementary::log, x); }
+TALVO_EXPORT double* f_log10(const double* x) { return call(elementary::log10, x); }
 TALVO_EXPORT double* f_log(const double* x, const double* base)
 {
-    return call([](double v, double b) { return std::log(v) / std::log(b); }, x, base);
+    return call([](double v, double b) { return elementary::log(v) / elementary::log(b); }, x, base);
 }
 TALVO_EXPORT double* f_sqrt(const double* x)
 {
     return call([](double v) { return std::sqrt(v); }, x);
 }
 
-TALVO_EXPORT double* sinhyp(const double* x)
-{
-    return call([](double v) { return std::sinh(v); }, x);
-}
-TALVO_EXPORT double* coshyp(const double* x)
-{
-    return call([](double v) { return std::cosh(v); }, x);
-}
-TALVO_EXPORT double* tanhyp(const double* x)
-{
-    return call([](double v) { return std::tanh(v); }, x);
-}
+TALVO_EXPORT double* sinhyp(const double* x) { return call(elementary::sinh, x); }
+TALVO_EXPORT double* coshyp(const double* x) { return call(elementary::cosh, x); }
+TALVO_EXPORT double* tanhyp(const double* x) { return call(elementary::tanh, x); }
 TALVO_EXPORT double* cothyp(const double* x)
 {
-    return call_in([](double v) { return v != 0; }, [](double v) { return reciprocal(std::tanh(v)); }, x);
+    return call_in([](double v) { return v != 0; }, [](double v) { return reciprocal(elementary::tanh(v)); }, x);
 }
 TALVO_EXPORT double* arsinh(const double* x) { return call(area_sinh, x); }
 TALVO_EXPORT double* arcosh(const double* x)

@@ -1,5 +1,6 @@
 #include "talvo/functions.h"
 
+#include "number/elementary.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
@@ -82,7 +83,7 @@ TEST(Transcendental, ReciprocalsInDouble)
     EXPECT_EQ(take(cot_deg(&forty_five)), 1.0000000000000002);
     for (double x : {quarter, 0.5, 1.0, 2.0, -3.0, 1e-5, 123.456, 0.7853981633974484}) {
         EXPECT_EQ(take(cot_rad(&x)), 1 / std::tan(x)) << x;
-        EXPECT_EQ(take(cothyp(&x)), 1 / std::tanh(x)) << x;
+        EXPECT_EQ(take(cothyp(&x)), 1 / talvo::elementary::tanh(x)) << x;
         EXPECT_EQ(take(arccot_rad(&x)), 1 / std::atan(x)) << x;
     }
 }
