@@ -1,7 +1,7 @@
-// The numeric functions whose results do not come from the C library's mathematics
-// functions, over a table of random arguments, folded into one digest: the value below
-// is x86-64 Linux's, and every platform (arm64, Windows, the software extended type)
-// must reproduce it to the bit. A deliberate change of one of these results changes it.
+// The numeric functions over tables of random arguments, each folded into one digest:
+// the values below are x86-64 Linux's, and every platform (arm64, Windows, the software
+// extended type) must reproduce them to the bit. A deliberate change of one of these
+// results changes its digest.
 #include "talvo/functions.h"
 #include "talvo/rounding.h"
 
@@ -74,6 +74,25 @@ TEST(SameBits, NumericFunctionsOnEveryPlatform)
     for (const char* a : texts)
         for (const char* b : texts) d.fold_result(r_strcmp(a, b));
     EXPECT_EQ(d.value(), std::uint64_t{0x958f2d3988574727});
+}
+
+// The mathematics functions around talvo's elementary ones: the degree conversions and
+// the area functions' steps in extended precision, the cotangents' double reciprocals.
+TEST(SameBits, MathematicsFunctionsOnEveryPlatform)
+{
+    Digest d;
+    std::mt19937_64 engine(4);
+    for (int i = 0; i < 20000; ++i) {
+        const double x = (static_cast<double>(engine() >> 11) * 0x1p-53 - 0.5) *
+                         std::ldexp(1.0, static_cast<int>(engine() % 40) - 10);
+        const double unit = static_cast<double>(engine() >> 11) * 0x1p-52 - 1;
+        const double base = static_cast<double>(engine() % 1000) / 7 + 0.5;
+        for (auto* f : {sin_deg, cos_deg, tan_deg, cot_deg, cot_rad, arctan_deg, arccot_deg, arsinh, arcosh, cothyp})
+            d.fold_result(f(&x));
+        for (auto* f : {arcsin_deg, arccos_deg, artanh, arcoth}) d.fold_result(f(&unit));
+        d.fold_result(f_log(&x, &base));
+    }
+    EXPECT_EQ(d.value(), std::uint64_t{0xc6ace723bf7eb4fb});
 }
 
 }  // namespace
