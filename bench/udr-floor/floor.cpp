@@ -1,14 +1,15 @@
 // The floors of the UDR path for bench/sql: functions that do no work of their own, in
-// whatever message shape they are declared with. Each writes an empty result of its
-// declared type (0, an empty VARCHAR, or a new empty blob, which is created and
-// closed); a text result is as long as the declaration's EXTERNAL NAME says after a
-// third part, 'talvofloor!floor!14' (spaces, at most the declared length), so that the
-// floor pays what the engine pays for the function's answer. Five entry points differ in what they do with their blob arguments, as
-// the blob functions must: `floor` leaves them alone, `blob_open` opens and closes
-// each, `blob_info` also reads its segment count, longest segment and total length,
-// `blob_segment` also reads its first segment (at most 256 bytes), the least a
-// function that reads the blob's text pays, and `blob_read` reads every segment (into
-// one buffer of 65,535 bytes), the least a function that reads the whole text pays.
+// whatever message shape they are declared with. Each writes a result of its declared
+// type (0, a VARCHAR, or a new empty blob, which is created and closed). A text result
+// is as many spaces (at most the declared length) as the number after a third part of
+// the EXTERNAL NAME says, 'talvofloor!floor!36', and empty without one: the length of
+// the function's own answer, so that the floor pays what the engine does with it. Five
+// entry points differ in what they do with their blob arguments, as the blob functions
+// must: `floor` leaves them alone, `blob_open` opens and closes each, `blob_info` also
+// reads its segment count, longest segment and total length, `blob_segment` also reads
+// its first segment (at most 256 bytes), the least a function that reads the blob's
+// text pays, and `blob_read` reads every segment (into one buffer of 65,535 bytes), the
+// least a function that reads the whole text pays.
 #include <firebird/Interface.h>
 
 #include <algorithm>
