@@ -54,7 +54,7 @@ END {
   if (seen != count * runs) { print "bench/sql: expected " count * runs " timings, read " seen > "/dev/stderr"; exit 1 }
   printf "Firebird %s embedded, µs per call, median of %d interleaved runs with the bare scan subtracted: ", version, runs
   printf "%d rows of short texts; %d small (100-byte) and %d big (64 KB, %s) text blobs, each read %d times.\n\n", rows, blob_rows, blob_rows, segments, blob_calls / blob_rows
-  print "Functions. The floor of each UDR figure is the same declaration with no work behind it."
+  print "Functions. The floor of each UDR figure is the same declaration with no work behind it; the floor of a text function answers a text as long as the function's answer on most rows."
   if (no_shipped != "") print "The shipped UDF column is empty: " no_shipped "."
   print ""
   print "| Function | UDR ÷ floor | UDR ÷ UDF | UDR(255) ÷ floor(255) | UDR(255) ÷ UDF | built-in | shipped UDF | talvo UDF | talvo UDR | floor | talvo UDR(255) | floor(255) |"
@@ -67,7 +67,7 @@ END {
       ratio(nr, nfl), ratio(nr, udf), cell(us("t", f[2])), cell(us("t", f[3])), cell(udf), cell(udr), cell(fl), cell(nr), cell(nfl)
   }
   print ""
-  print "Blob functions. Their floors open every blob argument and read its info (segments, longest segment, total length), as talvo's UDR face does, and create the output blob; those of the functions that read the text also read its first segment. What Firebird's blob calls cost alone:"
+  print "Blob functions. Their floors open every blob argument and read its info (segments, longest segment, total length), as talvo's UDR face does, and create the output blob; those of the functions that read the text also read its first segment, and those with a text result answer one as long as the function's. What Firebird's blob calls cost alone:"
   print ""
   print "| Blob floor | small | big |"
   print "|---|---|---|"

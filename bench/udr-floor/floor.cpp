@@ -1,14 +1,19 @@
 // The floors of the UDR path for bench/sql: functions that do no work of their own, in
-// whatever message shape they are declared with. Each writes an empty result of its
-// declared type (0, an empty VARCHAR, or a new empty blob, which is created and
-// closed). Five entry points differ in what they do with their blob arguments, as
-// the blob functions must: `floor` leaves them alone, `blob_open` opens and closes
-// each, `blob_info` also reads its segment count, longest segment and total length,
-// `blob_segment` also reads its first segment (at most 256 bytes), the least a
-// function that reads the blob's text pays, and `blob_read` reads every segment (into
-// one buffer of 65,535 bytes), the least a function that reads the whole text pays.
+// whatever message shape they are declared with. Each writes a result of its declared
+// type (0, a VARCHAR, or a new empty blob, which is created and closed). A text result
+// is as many spaces (at most the declared length) as the number after a third part of
+// the EXTERNAL NAME says, 'talvofloor!floor!36', and empty without one: the length of
+// the function's own answer, so that the floor pays what the engine does with it. Five
+// entry points differ in what they do with their blob arguments, as the blob functions
+// must: `floor` leaves them alone, `blob_open` opens and closes each, `blob_info` also
+// reads its segment count, longest segment and total length, `blob_segment` also reads
+// its first segment (at most 256 bytes), the least a function that reads the blob's
+// text pays, and `blob_read` reads every segment (into one buffer of 65,535 bytes), the
+// least a function that reads the whole text pays.
 #include <firebird/Interface.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -35,8 +40,8 @@ Field field(ThrowStatusWrapper* status, IMessageMetadata* message, unsigned i)
 
 class Floor final : public IExternalFunctionImpl<Floor, ThrowStatusWrapper> {
 public:
-    Floor(BlobWork work, std::vector<Field> blobs, Field result)
-        : work_(work), blobs_(std::move(blobs)), result_(result)
+    Floor(BlobWork work, std::vector<Field> blobs, Field result, unsigned text_length)
+        : work_(work), blobs_(std::move(blobs)), result_(result), text_length_(std::min(text_length, result.length))
     {
     }
     void dispose() override { delete this; }
@@ -90,7 +95,8 @@ public:
                                                    reinterpret_cast<ISC_QUAD*>(output + result_.offset), 0, nullptr);
             blob->close(status);
         } else if (result_.type == SQL_VARYING) {
-            *reinterpret_cast<ISC_USHORT*>(output + result_.offset) = 0;
+            *reinterpret_cast<ISC_USHORT*>(output + result_.offset) = static_cast<ISC_USHORT>(text_length_);
+            std::memset(output + result_.offset + sizeof(ISC_USHORT), ' ', text_length_);
         } else {
             std::memset(output + result_.offset, 0, result_.length);
         }
@@ -101,6 +107,7 @@ private:
     BlobWork work_;
     std::vector<Field> blobs_;  // the blob arguments
     Field result_;
+    unsigned text_length_;
     std::vector<unsigned char> segment_;
 };
 
@@ -121,7 +128,12 @@ public:
         const Field result = field(status, out, 0);
         in->release();
         out->release();
-        return new Floor(work_, std::move(blobs), result);
+        // '...!<length>'
+        const char* const name = metadata->getEntryPoint(status);
+        const char* const last = std::strrchr(name, '!');
+        const char* const length = last ? last + 1 : name;
+        const unsigned text_length = *length >= '0' && *length <= '9' ? static_cast<unsigned>(std::atoi(length)) : 0;
+        return new Floor(work_, std::move(blobs), result, text_length);
     }
 
 private:
