@@ -72,45 +72,24 @@ void unary(benchmark::State& state, Unary fn, double lo, double hi)
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * v.size()));
 }
 namespace elementary = talvo::elementary;
-BENCHMARK_CAPTURE(unary, sin_talvo, elementary::sin, -10.0, 10.0);
-BENCHMARK_CAPTURE(
-    unary, sin_libm, +[](double x) { return std::sin(x); }, -10.0, 10.0);
-BENCHMARK_CAPTURE(unary, sin_huge_talvo, elementary::sin, 1e200, 1e300);
-BENCHMARK_CAPTURE(
-    unary, sin_huge_libm, +[](double x) { return std::sin(x); }, 1e200, 1e300);
-BENCHMARK_CAPTURE(unary, cos_talvo, elementary::cos, -10.0, 10.0);
-BENCHMARK_CAPTURE(
-    unary, cos_libm, +[](double x) { return std::cos(x); }, -10.0, 10.0);
-BENCHMARK_CAPTURE(unary, tan_talvo, elementary::tan, -10.0, 10.0);
-BENCHMARK_CAPTURE(
-    unary, tan_libm, +[](double x) { return std::tan(x); }, -10.0, 10.0);
-BENCHMARK_CAPTURE(unary, asin_talvo, elementary::asin, -1.0, 1.0);
-BENCHMARK_CAPTURE(
-    unary, asin_libm, +[](double x) { return std::asin(x); }, -1.0, 1.0);
-BENCHMARK_CAPTURE(unary, acos_talvo, elementary::acos, -1.0, 1.0);
-BENCHMARK_CAPTURE(
-    unary, acos_libm, +[](double x) { return std::acos(x); }, -1.0, 1.0);
-BENCHMARK_CAPTURE(unary, atan_talvo, elementary::atan, -10.0, 10.0);
-BENCHMARK_CAPTURE(
-    unary, atan_libm, +[](double x) { return std::atan(x); }, -10.0, 10.0);
-BENCHMARK_CAPTURE(unary, exp_talvo, elementary::exp, -700.0, 700.0);
-BENCHMARK_CAPTURE(
-    unary, exp_libm, +[](double x) { return std::exp(x); }, -700.0, 700.0);
-BENCHMARK_CAPTURE(unary, log_talvo, elementary::log, 1e-3, 1e6);
-BENCHMARK_CAPTURE(
-    unary, log_libm, +[](double x) { return std::log(x); }, 1e-3, 1e6);
-BENCHMARK_CAPTURE(unary, log10_talvo, elementary::log10, 1e-3, 1e6);
-BENCHMARK_CAPTURE(
-    unary, log10_libm, +[](double x) { return std::log10(x); }, 1e-3, 1e6);
-BENCHMARK_CAPTURE(unary, sinh_talvo, elementary::sinh, -20.0, 20.0);
-BENCHMARK_CAPTURE(
-    unary, sinh_libm, +[](double x) { return std::sinh(x); }, -20.0, 20.0);
-BENCHMARK_CAPTURE(unary, cosh_talvo, elementary::cosh, -20.0, 20.0);
-BENCHMARK_CAPTURE(
-    unary, cosh_libm, +[](double x) { return std::cosh(x); }, -20.0, 20.0);
-BENCHMARK_CAPTURE(unary, tanh_talvo, elementary::tanh, -5.0, 5.0);
-BENCHMARK_CAPTURE(
-    unary, tanh_libm, +[](double x) { return std::tanh(x); }, -5.0, 5.0);
+// talvo's function and the C library's of the same name on the same arguments.
+#define TALVO_AND_LIBM(label, name, lo, hi)                            \
+    BENCHMARK_CAPTURE(unary, label##_talvo, elementary::name, lo, hi); \
+    BENCHMARK_CAPTURE(                                                 \
+        unary, label##_libm, +[](double x) { return std::name(x); }, lo, hi)
+TALVO_AND_LIBM(sin, sin, -10.0, 10.0);
+TALVO_AND_LIBM(sin_huge, sin, 1e200, 1e300);
+TALVO_AND_LIBM(cos, cos, -10.0, 10.0);
+TALVO_AND_LIBM(tan, tan, -10.0, 10.0);
+TALVO_AND_LIBM(asin, asin, -1.0, 1.0);
+TALVO_AND_LIBM(acos, acos, -1.0, 1.0);
+TALVO_AND_LIBM(atan, atan, -10.0, 10.0);
+TALVO_AND_LIBM(exp, exp, -700.0, 700.0);
+TALVO_AND_LIBM(log, log, 1e-3, 1e6);
+TALVO_AND_LIBM(log10, log10, 1e-3, 1e6);
+TALVO_AND_LIBM(sinh, sinh, -20.0, 20.0);
+TALVO_AND_LIBM(cosh, cosh, -20.0, 20.0);
+TALVO_AND_LIBM(tanh, tanh, -5.0, 5.0);
 
 using Binary = double (*)(double, double);
 void binary(benchmark::State& state, Binary fn)

@@ -3,12 +3,12 @@
 // (the correctly rounded results from mpmath at 200 bits and more), and a digest of many results
 // that every platform must reproduce to the bit.
 #include "number/elementary.h"
+#include "same_bits.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <random>
 
@@ -21,14 +21,8 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kMax = 0x1.fffffffffffffp+1023;
 constexpr double kTiny = 0x1p-1074;
 
-std::uint64_t bits_of(double x)
-{
-    std::uint64_t b;
-    std::memcpy(&b, &x, sizeof b);
-    return b;
-}
-// The same value with the same sign, or both NaN.
-bool same(double a, double b) { return std::isnan(a) ? std::isnan(b) : bits_of(a) == bits_of(b); }
+using unit::Digest;
+using unit::same;
 
 struct UnaryCase {
     const char* name;
@@ -269,35 +263,14 @@ TEST(ElementaryExponential, HardArguments)
     for (const auto& c : powers) expect_power(c);
 }
 
-class Digest {
-public:
-    void fold(double v)
-    {
-        if (std::isnan(v)) v = kNaN;  // a NaN's payload is the processor's
-        const std::uint64_t b = bits_of(v);
-        for (int i = 0; i < 8; ++i) value_ = (value_ ^ ((b >> (8 * i)) & 0xff)) * 1099511628211u;
-    }
-    std::uint64_t value() const { return value_; }
-
-private:
-    std::uint64_t value_ = 1469598103934665603u;  // FNV-1a
-};
-
 // Every function over 10^5 arguments, half of them any bit pattern and half from the
 // range where it is mostly used: the value below is x86-64 Linux's, and every platform
 // must give it. A deliberate change of one of these results changes it.
 TEST(ElementaryExponential, SameBitsOnEveryPlatform)
 {
     std::mt19937_64 engine(2027);
-    auto any = [&engine] {
-        const std::uint64_t b = engine();
-        double x;
-        std::memcpy(&x, &b, sizeof x);
-        return x;
-    };
-    auto uniform = [&engine](double lo, double hi) {
-        return lo + (hi - lo) * (static_cast<double>(engine() >> 11) * 0x1p-53);
-    };
+    auto any = [&engine] { return unit::double_of_bits(engine()); };
+    auto uniform = [&engine](double lo, double hi) { return lo + (hi - lo) * unit::fraction_of_bits(engine()); };
     auto near_one = [&engine, &uniform] {
         return 1 + uniform(-1, 1) * std::ldexp(1.0, -static_cast<int>(engine() % 54));
     };
@@ -315,7 +288,7 @@ TEST(ElementaryExponential, SameBitsOnEveryPlatform)
         d.fold(el::cosh(uniform(-712, 712) * std::ldexp(1.0, -static_cast<int>(engine() % 12))));
         d.fold(el::tanh(any()));
         d.fold(el::tanh(uniform(-23, 23) * std::ldexp(1.0, -static_cast<int>(engine() % 12))));
-        // arguments drawn one statement at a time: the order of a call's is unspecified
+        // arguments drawn one statement at a time: the compiler picks the order of a call's
         const double x = any();
         const double y = any();
         d.fold(el::pow(x, y));

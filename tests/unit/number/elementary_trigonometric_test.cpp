@@ -2,12 +2,12 @@
 // hard arguments with their exactly rounded results (from mpmath at 400 bits), and a
 // digest of many results that every platform must reproduce to the bit.
 #include "number/elementary.h"
+#include "same_bits.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -33,13 +33,8 @@ double apply(const std::string& name, double x)
     return e::atan(x);
 }
 
-// The same value, the sign of zero included; any NaN matches any NaN.
-::testing::AssertionResult same(double got, double want)
-{
-    if (std::isnan(got) && std::isnan(want)) return ::testing::AssertionSuccess();
-    if (got == want && std::signbit(got) == std::signbit(want)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << std::hexfloat << got << " instead of " << want;
-}
+using unit::Digest;
+using unit::same;
 
 struct Case {
     const char* name;
@@ -188,31 +183,11 @@ TEST(ElementaryTrigonometric, HardArguments)
         EXPECT_TRUE(same(e::atan2(c.y, c.x), c.want)) << "atan2(" << std::hexfloat << c.y << ", " << c.x << ")";
 }
 
-class Digest {
-public:
-    void fold(double v)
-    {
-        std::uint64_t bits;
-        std::memcpy(&bits, &v, sizeof bits);
-        if (std::isnan(v)) bits = 0x7ff8000000000000u;  // NaN payloads are the processor's
-        for (int i = 0; i < 8; ++i) value_ = (value_ ^ ((bits >> (8 * i)) & 0xff)) * 1099511628211u;
-    }
-    std::uint64_t value() const { return value_; }
-
-private:
-    std::uint64_t value_ = 1469598103934665603u;  // FNV-1a
-};
-
 // Half the arguments any bit pattern, half in the range where the function is used.
 double argument(std::mt19937_64& engine, int i, double range)
 {
     const std::uint64_t bits = engine();
-    if (i % 2) {
-        double v;
-        std::memcpy(&v, &bits, sizeof v);
-        return v;
-    }
-    return (static_cast<double>(bits >> 11) * 0x1p-53 * 2 - 1) * range;
+    return i % 2 ? unit::double_of_bits(bits) : (unit::fraction_of_bits(bits) * 2 - 1) * range;
 }
 
 TEST(ElementaryTrigonometric, SameBitsOnEveryPlatform)

@@ -6,6 +6,7 @@
 #include "talvo/rounding.h"
 
 #include "number/random.h"
+#include "same_bits.h"
 
 #include <gtest/gtest.h>
 
@@ -16,37 +17,22 @@
 
 namespace {
 
-class Digest {
-public:
-    void fold(const void* p, std::size_t n)
-    {
-        for (std::size_t i = 0; i < n; ++i)
-            value_ = (value_ ^ static_cast<const unsigned char*>(p)[i]) * 1099511628211u;
-    }
-    template <class T>
-    void fold_result(T* block)  // a result block, or SQL NULL
-    {
-        if (!block) {
-            const int null = -1;
-            fold(&null, sizeof null);
-            return;
-        }
-        fold(block, sizeof(T));
-        std::free(block);
-    }
-    std::uint64_t value() const { return value_; }
+using unit::Digest;
 
-private:
-    std::uint64_t value_ = 1469598103934665603u;  // FNV-1a
-};
+// A fraction in [-1/2, 1/2) times 2^e, e drawn from [lowest, lowest + count), drawn in
+// that order.
+double scaled(std::mt19937_64& engine, int lowest, int count)
+{
+    const double fraction = unit::fraction_of_bits(engine()) - 0.5;
+    return fraction * std::ldexp(1.0, static_cast<int>(engine() % count) + lowest);
+}
 
 TEST(SameBits, NumericFunctionsOnEveryPlatform)
 {
     Digest d;
     std::mt19937_64 engine(3);
     for (int i = 0; i < 50000; ++i) {
-        const double x = (static_cast<double>(engine() >> 11) * 0x1p-53 - 0.5) *
-                         std::ldexp(1.0, static_cast<int>(engine() % 60) - 20);
+        const double x = scaled(engine, -20, 60);
         const int places = static_cast<int>(engine() % 30) - 8;
         const double step = static_cast<double>(engine() % 1000) / 40;
         const double rounded = intern_zahlrunden(x, places);
@@ -83,13 +69,12 @@ TEST(SameBits, MathematicsFunctionsOnEveryPlatform)
     Digest d;
     std::mt19937_64 engine(4);
     for (int i = 0; i < 20000; ++i) {
-        const double x = (static_cast<double>(engine() >> 11) * 0x1p-53 - 0.5) *
-                         std::ldexp(1.0, static_cast<int>(engine() % 40) - 10);
-        const double unit = static_cast<double>(engine() >> 11) * 0x1p-52 - 1;
+        const double x = scaled(engine, -10, 40);
+        const double in_unit_range = unit::fraction_of_bits(engine()) * 2 - 1;
         const double base = static_cast<double>(engine() % 1000) / 7 + 0.5;
         for (auto* f : {sin_deg, cos_deg, tan_deg, cot_deg, cot_rad, arctan_deg, arccot_deg, arsinh, arcosh, cothyp})
             d.fold_result(f(&x));
-        for (auto* f : {arcsin_deg, arccos_deg, artanh, arcoth}) d.fold_result(f(&unit));
+        for (auto* f : {arcsin_deg, arccos_deg, artanh, arcoth}) d.fold_result(f(&in_unit_range));
         d.fold_result(f_log(&x, &base));
     }
     EXPECT_EQ(d.value(), std::uint64_t{0xc6ace723bf7eb4fb});

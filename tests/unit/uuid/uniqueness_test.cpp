@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -125,11 +126,14 @@ public:
         for (void* h : handles_)
             if (h) dlclose(h);
     }
-    // Copy i's entry point `name`; nullptr where it is not loaded.
+    // Each copy's entry point `name`; nullptr where it is not loaded.
     template <class Function>
-    Function entry(int i, const char* name) const
+    std::array<Function, 2> entries(const char* name) const
     {
-        return handles_[i] ? reinterpret_cast<Function>(dlsym(handles_[i], name)) : nullptr;
+        std::array<Function, 2> found{};
+        for (int i = 0; i < 2; ++i)
+            if (handles_[i]) found[i] = reinterpret_cast<Function>(dlsym(handles_[i], name));
+        return found;
     }
 
 private:
@@ -142,7 +146,7 @@ TEST(UuidUniqueness, TwoCopiesOfTheGeneratorInOneProcess)
     unit::PrivateTmp tmp;
     using Make = void (*)(uuid_record*);
     const ModuleCopies copies(tmp.dir());
-    const Make make[2] = {copies.entry<Make>(0, "uuid_copy_make"), copies.entry<Make>(1, "uuid_copy_make")};
+    const auto make = copies.entries<Make>("uuid_copy_make");
     ASSERT_TRUE(make[0] && make[1]);
     constexpr std::size_t kEach = 500000;
     std::vector<uuid_record> made[2] = {std::vector<uuid_record>(kEach), std::vector<uuid_record>(kEach)};
@@ -165,7 +169,7 @@ TEST(UuidUniqueness, TwoCopiesMakeVersion4UuidsOfTheirOwn)
     unit::PrivateTmp tmp;
     using Make = int (*)(uuid_record*);
     const ModuleCopies copies(tmp.dir());
-    const Make make[2] = {copies.entry<Make>(0, "uuid_create_v4"), copies.entry<Make>(1, "uuid_create_v4")};
+    const auto make = copies.entries<Make>("uuid_create_v4");
     ASSERT_TRUE(make[0] && make[1]);
     constexpr std::size_t kEach = 200000;
     std::vector<Key> keys[2];
